@@ -1,0 +1,225 @@
+#include "Datumliste.h"
+#include "GuiTestMain.h"
+#include "Haupt.h"
+#include "HauptTest.h"
+#include "ModalHelfer.h"
+#include "Suchen.h"
+#include "TFakePlattform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+class TestHauptFinden : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TFakePlattform> P;
+    std::unique_ptr<TForm1> F;
+
+    void Taste(Qt::Key ATaste, Qt::KeyboardModifiers AModifier = Qt::ControlModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), ATaste, AModifier);
+    }
+
+    QStringList Zeilen(QListWidget* AListe) const
+    {
+        QStringList Z;
+        for (int i = 0; i < AListe->count(); ++i)
+            Z << AListe->item(i)->text();
+        return Z;
+    }
+
+    // Three days from Do., 01. Jänner 2015 with 1, 3 and 2 entries, the second on show at entry 1,
+    // the focus in the first field.
+    bool DreiTage()
+    {
+        if (!Zeigen(*F, *P, {"Blutzucker", "Insulin"}, {1, 3, 2}, 2, 1))
+            return false;
+        F->Daten.Tag(0).Kommentar = QStringLiteral("Arzt, Zucker zu hoch\r\n");
+        F->Daten.Tag(2).Kommentar = QStringLiteral("zuckerfrei gegessen\r\n");
+        F->SaveDaten.Assign(F->Daten);
+        F->EditSetFocus(1);
+        return QTest::qWaitFor([this] { return QApplication::focusWidget() == F->Edit(1); });
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        P = std::make_unique<TFakePlattform>(42009);
+        F = std::make_unique<TForm1>();
+    }
+    void cleanup()
+    {
+        F.reset();
+        P.reset();
+    }
+
+    void ErstelltInDerReihenfolge()
+    {
+        QList<QObject*> Dialoge;
+        for (QObject* O : F->children())
+            if (qobject_cast<QDialog*>(O))
+                Dialoge << O;
+        QCOMPARE(Dialoge.indexOf(F->DatumlisteForm), Dialoge.indexOf(reinterpret_cast<QObject*>(F->FelderForm)) + 1);
+        QCOMPARE(Dialoge.indexOf(F->SuchenForm), Dialoge.indexOf(F->DatumlisteForm) + 2);
+    }
+
+    // Ctrl+G lists the days newest first with the day on show selected; the line picked is shown at its
+    // last entry with the focus on the date line. Enter without a move shows the same day again.
+    void GeheZuTag_data()
+    {
+        QTest::addColumn<int>("Hinauf");
+        QTest::addColumn<int>("TagNr");
+        QTest::addColumn<QString>("Position");
+        QTest::newRow("dritter Tag") << 1 << 3 << "Tag: 3/3|2/2";
+        QTest::newRow("derselbe Tag") << 0 << 2 << "Tag: 2/3|3/3";
+    }
+    void GeheZuTag()
+    {
+        QFETCH(int, Hinauf);
+        QFETCH(int, TagNr);
+        QFETCH(QString, Position);
+        QVERIFY(DreiTage());
+        QStringList Gezeigt;
+        int Zeile = -1;
+        QWidget* Fokus = nullptr;
+        BeimNaechstenDialog([&](QWidget* D) {
+            QCOMPARE(D, F->DatumlisteForm);
+            Gezeigt = Zeilen(F->DatumlisteForm->ListBox1);
+            Zeile = F->DatumlisteForm->ListBox1->currentRow();
+            Fokus = QApplication::focusWidget();
+            for (int i = 0; i < Hinauf; ++i)
+                QTest::keyClick(Fokus, Qt::Key_Up);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        Taste(Qt::Key_G);
+        QCOMPARE(Gezeigt, (QStringList{"Sa., 03. Jänner 2015", "Fr., 02. Jänner 2015", "Do., 01. Jänner 2015"}));
+        QCOMPARE(Zeile, 1);
+        QCOMPARE(Fokus, F->DatumlisteForm->ListBox1);
+        QCOMPARE(F->TagNr(), TagNr);
+        QCOMPARE(F->PositionText(), Position);
+        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
+    }
+
+    // Escape changes nothing: the same entry, the focus back where it was, no sound.
+    void GeheZuTagAbgebrochen()
+    {
+        QVERIFY(DreiTage());
+        P->Klaenge.clear();
+        BeimNaechstenDialog([](QWidget* D) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(D, Qt::Key_Escape);
+        });
+        Taste(Qt::Key_G);
+        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 2/3|1/3"));
+        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));
+        QVERIFY(P->Klaenge.isEmpty());
+    }
+
+    // No line selected gives one day past the last, which is clamped to the last day.
+    void GeheZuTagOhneZeile()
+    {
+        QVERIFY(DreiTage());
+        BeimNaechstenDialog([this](QWidget*) {
+            F->DatumlisteForm->ListBox1->setCurrentRow(-1);
+            F->DatumlisteForm->Button1->click();
+        });
+        F->MenuSprungGeheZuTagClick();
+        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 3/3|2/2"));
+    }
+
+    // The context menu's item opens the same list.
+    void KontextmenueGeheZuTag()
+    {
+        QVERIFY(DreiTage());
+        BeimNaechstenDialog([this](QWidget*) {
+            QTest::keyClick(F->DatumlisteForm->ListBox1, Qt::Key_End);
+            QTest::keyClick(F->DatumlisteForm->ListBox1, Qt::Key_Return);
+        });
+        F->PopupMenu1Popup();
+        QVERIFY(F->PuGeheZuTag->isEnabled());
+        F->PuGeheZuTag->trigger();
+        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 1/3|1/1"));
+        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
+    }
+
+    // Ctrl+F, typed text, Enter searches, Enter in the hit list shows the day: its last entry, the date line.
+    // The search text and the check box are there again at the next Ctrl+F.
+    void Suche()
+    {
+        QVERIFY(DreiTage());
+        QStringList Treffer;
+        BeimNaechstenDialog([&](QWidget* D) {
+            QCOMPARE(D, F->SuchenForm);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("zucker"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            Treffer = Zeilen(F->SuchenForm->ListBox1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        Taste(Qt::Key_F);
+        QCOMPARE(Treffer, (QStringList{"Do., 01. Jänner 2015", "Sa., 03. Jänner 2015"}));
+        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 3/3|2/2"));
+        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
+
+        QString Text;
+        BeimNaechstenDialog([&](QWidget* D) {
+            Text = F->SuchenForm->Edit1->selectedText();
+            F->SuchenForm->CheckBox1->click();
+            QTest::keyClick(D, Qt::Key_Escape);
+        });
+        Taste(Qt::Key_F);
+        QCOMPARE(Text, QStringLiteral("zucker"));
+        QVERIFY(F->SuchenForm->CheckBox1->isChecked());
+        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 3/3|2/2"));
+        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
+    }
+
+    // Nothing found, then Schließen: the message, and the position and focus unchanged.
+    void SucheOhneTreffer()
+    {
+        QVERIFY(DreiTage());
+        bool OkS = true;
+        BeimNaechstenDialog([&](QWidget*) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Insulin"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            OkS = F->SuchenForm->Button2->isEnabled();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        });
+        Taste(Qt::Key_F);
+        QTRY_VERIFY(!F->SuchenForm->isVisible());
+        QVERIFY(!OkS);
+        QCOMPARE(P->Texte(TFakePlattform::TArt::Information),
+                 QStringList{"Der Kommentar \"Insulin\" wurde nicht gefunden!"});
+        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 2/3|1/3"));
+        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));
+    }
+
+    // Without a day neither command opens, nor the context menu's item; a value typed before either
+    // command is in the diary when it runs.
+    void Freigaben()
+    {
+        QVERIFY(Zeigen(*F, *P, {"A"}, {}, 0, 0));
+        Taste(Qt::Key_G);
+        Taste(Qt::Key_F);
+        QVERIFY(!F->DatumlisteForm->isVisible() && !F->SuchenForm->isVisible());
+        F->PopupMenu1Popup();
+        QVERIFY(!F->PuGeheZuTag->isEnabled());
+
+        F = std::make_unique<TForm1>();
+        QVERIFY(DreiTage());
+        F->Edit(1)->selectAll();
+        QTest::keyClicks(F->Edit(1), QStringLiteral("99"));
+        BeimNaechstenDialog([](QWidget* D) { QTest::keyClick(D, Qt::Key_Escape); });
+        Taste(Qt::Key_G);
+        QCOMPARE(F->Daten.Tag(1).TagDaten[0][0], QStringLiteral("99"));
+    }
+};
+
+MEROVAN_GUI_TEST_MAIN(TestHauptFinden)
+#include "TestHauptFinden.moc"

@@ -18,7 +18,7 @@ inline TDaten GrossesTagebuch(int ATage)
             QStringList Sl;
             for (int f = 0; f < 10; ++f)
                 Sl << QString::number((i * 7 + e * 13 + f * 31) % 400);
-            T.TagDaten << Sl;
+            T.TagDaten() << Sl;
         }
         Roh.Liste.push_back(std::make_unique<TTag>(std::move(T)));
     }

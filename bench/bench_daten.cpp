@@ -1,16 +1,24 @@
-// Loading, saving and comparing diaries of 1,000 to 100,000 days, next to merely
-// reading the file's bytes. "--spitze N" loads N days once and prints the peak memory.
+// Loading, saving and comparing diaries of ten, a hundred and about 275 years, next to
+// merely reading the file's bytes and writing them through the same safe path.
+// "--frisch N" times one load and one read of the bytes, each in a fresh process.
+// "--spitze N" loads N days once and prints the peak memory; "--speicher N" the memory
+// the diary and its saved copy hold, as the main window keeps them.
 // "--dauerspeichern DATEI N [SAVES]" saves two versions of an N-day diary to
 // DATEI by turns until it is killed, or SAVES times (scripts/kill-speichern.sh).
 
 #include "Tagebuch.h"
 
+#include "Dateizugriff.h"
+
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -24,8 +32,16 @@ QString DateiFuer(int ATage)
     static QTemporaryDir Ordner;
     const QString Pfad = Ordner.filePath(QStringLiteral("bench%1.mrv").arg(ATage));
     if (!QFile::exists(Pfad)) {
-        TDaten D = GrossesTagebuch(ATage);
-        if (!D.SaveToFile(Pfad))
+#ifdef Q_OS_UNIX
+        // Made in a child, so that no memory of building it is left to measurements here.
+        if (const pid_t Kind = fork(); Kind == 0)
+            _exit(GrossesTagebuch(ATage).SaveToFile(Pfad) ? 0 : 1);
+        else
+            waitpid(Kind, nullptr, 0);
+#else
+        GrossesTagebuch(ATage).SaveToFile(Pfad);
+#endif
+        if (!QFile::exists(Pfad))
             std::abort();
     }
     return Pfad;
@@ -55,11 +71,14 @@ void NurBytesLesen(benchmark::State& S)
     S.SetItemsProcessed(S.iterations() * S.range(0));
 }
 
+// A loaded diary with one changed day, saved as the main window saves it.
 void Speichern(benchmark::State& S)
 {
     QTemporaryDir Ordner;
     const QString Pfad = Ordner.filePath(QStringLiteral("s.mrv"));
-    TDaten D = GrossesTagebuch(int(S.range(0)));
+    TDaten D;
+    D.LoadFromFile(DateiFuer(int(S.range(0))));
+    D.Tag(D.Count() / 2).Kommentar = QStringLiteral("geändert");
     for (auto _ : S) {
         if (!D.SaveToFile(Pfad))
             S.SkipWithError("save failed");
@@ -67,9 +86,39 @@ void Speichern(benchmark::State& S)
     S.SetItemsProcessed(S.iterations() * S.range(0));
 }
 
+// The same bytes through the same safe path, without the diary.
+void NurBytesSchreiben(benchmark::State& S)
+{
+    QTemporaryDir Ordner;
+    const QString Pfad = Ordner.filePath(QStringLiteral("s.mrv"));
+    TDaten D;
+    D.LoadFromFile(DateiFuer(int(S.range(0))));
+    D.Tag(D.Count() / 2).Kommentar = QStringLiteral("geändert");
+    QByteArray Inhalt;
+    D.SaveToBytes(Inhalt);
+    for (auto _ : S) {
+        if (!DateiErsetzen(Pfad, Inhalt, nullptr))
+            S.SkipWithError("write failed");
+    }
+    S.SetItemsProcessed(S.iterations() * S.range(0));
+}
+
+// As before every command of the Datei menu: the loaded diary against the copy taken
+// after the load, nothing changed.
 void Vergleichen(benchmark::State& S)
 {
-    // The saved copy as after a load: no string shared with the diary.
+    TDaten D;
+    D.LoadFromFile(DateiFuer(int(S.range(0))));
+    TDaten K;
+    K.Assign(D);
+    for (auto _ : S)
+        benchmark::DoNotOptimize(D.Ident(K));
+    S.SetItemsProcessed(S.iterations() * S.range(0));
+}
+
+// A diary built in memory against the same days loaded from its file: nothing shared.
+void VergleichenFremd(benchmark::State& S)
+{
     TDaten D = GrossesTagebuch(int(S.range(0)));
     TDaten K;
     K.LoadFromFile(DateiFuer(int(S.range(0))));
@@ -78,16 +127,118 @@ void Vergleichen(benchmark::State& S)
     S.SetItemsProcessed(S.iterations() * S.range(0));
 }
 
+#ifdef Q_OS_UNIX
+long RssKiB()
+{
+    long Seiten = 0;
+    long Resident = 0;
+    if (FILE* F = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(F, "%ld %ld", &Seiten, &Resident) != 2)
+            Resident = 0;
+        std::fclose(F);
+    }
+    return Resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-BENCHMARK(Laden)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(NurBytesLesen)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Speichern)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Vergleichen)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Runs AMessen in a fresh child and returns what it wrote: a time in ms.
+double ImKind(double (*AMessen)(const QString&), const QString& APfad)
+{
+    int Rohr[2];
+    if (pipe(Rohr) != 0)
+        std::abort();
+    if (fork() == 0) {
+        close(Rohr[0]);
+        const double Wert = AMessen(APfad);
+        if (write(Rohr[1], &Wert, sizeof Wert) != sizeof Wert)
+            _exit(1);
+        _exit(0);
+    }
+    close(Rohr[1]);
+    double Wert = -1;
+    if (read(Rohr[0], &Wert, sizeof Wert) != sizeof Wert)
+        Wert = -1;
+    close(Rohr[0]);
+    int Status = 0;
+    wait(&Status);
+    return Wert;
+}
+
+double EinmalLaden(const QString& APfad)
+{
+    QElapsedTimer Uhr;
+    Uhr.start();
+    TDaten D;
+    const bool GeladenS = D.LoadFromFile(APfad);
+    const double Ms = double(Uhr.nsecsElapsed()) / 1e6;
+    return GeladenS && D.Count() > 0 ? Ms : -1;
+}
+
+double EinmalLesen(const QString& APfad)
+{
+    QElapsedTimer Uhr;
+    Uhr.start();
+    QFile F(APfad);
+    F.open(QIODevice::ReadOnly);
+    const QByteArray A = F.readAll();
+    const double Ms = double(Uhr.nsecsElapsed()) / 1e6;
+    return A.isEmpty() ? -1 : Ms;
+}
+
+double Median(std::vector<double> A)
+{
+    std::sort(A.begin(), A.end());
+    return A[A.size() / 2];
+}
+#endif
+
+}
+
+#define GROESSEN Arg(3650)->Arg(36500)->Arg(100000)->Unit(benchmark::kMillisecond)
+BENCHMARK(Laden)->GROESSEN;
+BENCHMARK(NurBytesLesen)->GROESSEN;
+BENCHMARK(Speichern)->GROESSEN;
+BENCHMARK(NurBytesSchreiben)->GROESSEN;
+BENCHMARK(Vergleichen)->GROESSEN;
+BENCHMARK(VergleichenFremd)->GROESSEN;
 
 int main(int argc, char** argv)
 {
 #ifdef Q_OS_UNIX
+    if (argc == 3 && std::strcmp(argv[1], "--frisch") == 0) {
+        const int Tage = std::atoi(argv[2]);
+        const QString Pfad = DateiFuer(Tage);
+        std::vector<double> Laden;
+        std::vector<double> Lesen;
+        for (int i = 0; i < 9; ++i) {
+            Lesen.push_back(ImKind(EinmalLesen, Pfad));
+            Laden.push_back(ImKind(EinmalLaden, Pfad));
+        }
+        const double Ml = Median(Laden);
+        const double Mb = Median(Lesen);
+        std::printf("%d days, %lld bytes, fresh processes, median of 9: read %.2f ms, load %.2f ms (%.1fx)\n", Tage,
+                    QFile(Pfad).size(), Mb, Ml, Ml / Mb);
+        return Ml < 0 || Mb < 0 ? 1 : 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--speicher") == 0) {
+        const int Tage = std::atoi(argv[2]);
+        const QString Pfad = DateiFuer(Tage);
+        if (fork() == 0) {
+            TDaten D;
+            TDaten SaveDaten;
+            const long Leer = RssKiB();
+            D.LoadFromFile(Pfad);
+            SaveDaten.Assign(D);
+            const long Voll = RssKiB();
+            const double Datei = double(QFile(Pfad).size()) / 1024;
+            std::printf("%d days, file %.0f KiB: diary and saved copy hold %ld KiB above an empty diary (%.2fx)\n",
+                        D.Count(), Datei, Voll - Leer, double(Voll - Leer) / Datei);
+            std::fflush(stdout);
+            _exit(0);
+        }
+        int Status = 0;
+        wait(&Status);
+        return 0;
+    }
     if (argc == 3 && std::strcmp(argv[1], "--spitze") == 0) {
         const int Tage = std::atoi(argv[2]);
         QTemporaryDir Ordner;

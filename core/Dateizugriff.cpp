@@ -82,9 +82,9 @@ bool Fehlschlag(QString* AFehler, int ACode = errno)
     return false;
 }
 
-bool AllesSchreiben(int AFd, const QByteArray& AInhalt)
+bool AllesSchreiben(int AFd, QByteArrayView AInhalt)
 {
-    const char* p = AInhalt.constData();
+    const char* p = AInhalt.data();
     qsizetype Rest = AInhalt.size();
     while (Rest > 0) {
         const ssize_t n = ::write(AFd, p, size_t(Rest));
@@ -127,11 +127,14 @@ bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehl
         ::close(Fd);
         return Fehlschlag(AFehler, Code);
     }
-    QByteArray A;
-    A.reserve(qsizetype(St.st_size));
-    char Puffer[65536];
+    // Straight into the buffer, one byte more than the size, so the end shows without a
+    // copy; a file that grows meanwhile is read on to its end.
+    QByteArray A(qsizetype(St.st_size) + 1, Qt::Uninitialized);
+    qsizetype Gelesen = 0;
     for (;;) {
-        const ssize_t n = ::read(Fd, Puffer, sizeof Puffer);
+        if (Gelesen == A.size())
+            A.resize(A.size() + 65536);
+        const ssize_t n = ::read(Fd, A.data() + Gelesen, size_t(A.size() - Gelesen));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -141,14 +144,20 @@ bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehl
         }
         if (n == 0)
             break;
-        A.append(Puffer, n);
+        Gelesen += n;
     }
     ::close(Fd);
+    A.resize(Gelesen);
     AInhalt = std::move(A);
     return true;
 }
 
 bool DateiErsetzen(const QString& AFilename, const QByteArray& AInhalt, QString* AFehler)
+{
+    return DateiErsetzen(AFilename, [&AInhalt](const TSchreiben& ASchreiben) { return ASchreiben(AInhalt); }, AFehler);
+}
+
+bool DateiErsetzen(const QString& AFilename, const std::function<bool(const TSchreiben&)>& AInhalt, QString* AFehler)
 {
     // A link stays a link: the file it points to is replaced.
     QFileInfo Info(AFilename);
@@ -185,11 +194,25 @@ bool DateiErsetzen(const QString& AFilename, const QByteArray& AInhalt, QString*
 
     // Every step is checked: a write into the cache can succeed while the disk is full,
     // and only the sync and the size tell whether the bytes are really there.
+    qint64 Geschrieben = 0;
+    int SchreibCode = 0;
+    const TSchreiben Schreiben = [&](QByteArrayView AStueck) {
+        if (!AllesSchreiben(Fd, AStueck)) {
+            SchreibCode = errno;
+            return false;
+        }
+        Geschrieben += AStueck.size();
+        return true;
+    };
+    if (!AInhalt(Schreiben)) {
+        ::close(Fd);
+        ::unlink(Temp.constData());
+        return SchreibCode != 0 ? Fehlschlag(AFehler, SchreibCode) : false;
+    }
     struct stat Neu {};
-    bool OkS
-        = AllesSchreiben(Fd, AInhalt) && ::fchmod(Fd, Modus) == 0 && ::fdatasync(Fd) == 0 && ::fstat(Fd, &Neu) == 0;
+    bool OkS = ::fchmod(Fd, Modus) == 0 && ::fdatasync(Fd) == 0 && ::fstat(Fd, &Neu) == 0;
     int Code = errno;
-    if (OkS && Neu.st_size != AInhalt.size()) {
+    if (OkS && Neu.st_size != Geschrieben) {
         OkS = false;
         Code = EIO;
     }
@@ -244,6 +267,11 @@ bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehl
 
 bool DateiErsetzen(const QString& AFilename, const QByteArray& AInhalt, QString* AFehler)
 {
+    return DateiErsetzen(AFilename, [&AInhalt](const TSchreiben& ASchreiben) { return ASchreiben(AInhalt); }, AFehler);
+}
+
+bool DateiErsetzen(const QString& AFilename, const std::function<bool(const TSchreiben&)>& AInhalt, QString* AFehler)
+{
     if (QFileInfo::exists(AFilename)) {
         QFile Alt(AFilename);
         if (!Alt.open(QIODevice::WriteOnly | QIODevice::Append)) {
@@ -253,8 +281,22 @@ bool DateiErsetzen(const QString& AFilename, const QByteArray& AInhalt, QString*
     }
     // Unbuffered, so a full disk shows at the write and not in a commit that renames anyway.
     QSaveFile Datei(AFilename);
-    if (!Datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || Datei.write(AInhalt) != AInhalt.size()
-        || !Datei.flush() || !Datei.commit()) {
+    bool SchreibFehlerS = false;
+    const TSchreiben Schreiben = [&](QByteArrayView AStueck) {
+        SchreibFehlerS = Datei.write(AStueck.data(), AStueck.size()) != AStueck.size();
+        return !SchreibFehlerS;
+    };
+    if (!Datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        FehlerSetzen(AFehler, Datei.errorString());
+        return false;
+    }
+    if (!AInhalt(Schreiben)) {
+        if (SchreibFehlerS)
+            FehlerSetzen(AFehler, Datei.errorString());
+        Datei.cancelWriting();
+        return false;
+    }
+    if (!Datei.flush() || !Datei.commit()) {
         FehlerSetzen(AFehler, Datei.errorString());
         Datei.cancelWriting();
         return false;

@@ -2,7 +2,10 @@
 // Reading and replacing a whole file, with every failure reported in German.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 // Reads the whole file; false with the reason in AFehler when it cannot be read.
 bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehler);
@@ -13,6 +16,13 @@ bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehl
 // power cut. A new file is for its owner only; an existing one keeps its mode.
 // False with the reason in AFehler on any failure.
 bool DateiErsetzen(const QString& AFilename, const QByteArray& AInhalt, QString* AFehler);
+
+// Takes the next piece of a file's bytes; false when it could not be written.
+using TSchreiben = std::function<bool(QByteArrayView)>;
+// The same, with the bytes handed over piece by piece by AInhalt, so a large file need not
+// be built in memory first. AInhalt returns false when a piece could not be written, or to
+// give up on its own; in that case it says why in AFehler, and the old file stays as it was.
+bool DateiErsetzen(const QString& AFilename, const std::function<bool(const TSchreiben&)>& AInhalt, QString* AFehler);
 
 // The start of the names of the temporary files a save of AFilename writes
 // beside it, so that one left by a killed save can be found and removed.

@@ -11,6 +11,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <type_traits>
+
 namespace {
 
 const QByteArray Magie = QByteArrayLiteral("MRV01");
@@ -23,28 +26,105 @@ void IntSchreiben(QByteArray& A, qint32 AWert)
     A.append(b, 4);
 }
 
+// One byte per character; what Latin-1 cannot hold becomes '?'.
+void ZeichenSchreiben(QByteArray& A, QAnyStringView S)
+{
+    S.visit([&A](auto V) {
+        if constexpr (std::is_same_v<decltype(V), QLatin1StringView>) {
+            A.append(V.data(), V.size());
+        } else if constexpr (std::is_same_v<decltype(V), QStringView>) {
+            for (QChar c : V)
+                A.append(c.unicode() > 0xFF ? '?' : char(c.unicode()));
+        } else {
+            ZeichenSchreiben(A, V.toString());
+        }
+    });
+}
+
 void StringSchreiben(QByteArray& A, const QString& S)
 {
     const qsizetype L = S.size();
     A.append(char(L >> 8));
     A.append(char(L & 0xFF));
-    const qsizetype Start = A.size();
-    A.resize(Start + L);
-    char* Ziel = A.data() + Start;
-    for (QChar c : S)
-        *Ziel++ = c.unicode() > 0xFF ? '?' : char(c.unicode());
+    ZeichenSchreiben(A, S);
 }
+
+// Gathers the file's bytes into pieces of a useful size; a long run of bytes that are
+// already in place goes out as it is.
+class TStuecke {
+public:
+    explicit TStuecke(const TSchreiben& ASchreiben)
+        : FSchreiben(ASchreiben)
+    {
+        FPuffer.reserve(Stueck);
+    }
+
+    QByteArray& Puffer() { return FPuffer; }
+    // Bytes that lie elsewhere: runs that follow each other are passed on as one.
+    bool Anfuegen(QByteArrayView ABytes)
+    {
+        if (FLauf.data() + FLauf.size() == ABytes.data() && !FLauf.isEmpty()) {
+            FLauf = QByteArrayView(FLauf.data(), FLauf.size() + ABytes.size());
+            return true;
+        }
+        if (!LaufAbgeben())
+            return false;
+        FLauf = ABytes;
+        return true;
+    }
+    // Call before writing into Puffer(), so the order stays.
+    bool LaufAbgeben()
+    {
+        if (FLauf.isEmpty())
+            return true;
+        const QByteArrayView Lauf = FLauf;
+        FLauf = {};
+        if (Lauf.size() >= Stueck)
+            return Leeren() && FSchreiben(Lauf);
+        FPuffer.append(Lauf.data(), Lauf.size());
+        return FPuffer.size() < Stueck || Leeren();
+    }
+    bool Leeren()
+    {
+        const bool OkS = FPuffer.isEmpty() || FSchreiben(FPuffer);
+        FPuffer.resize(0);
+        return OkS;
+    }
+    bool Ende() { return LaufAbgeben() && Leeren(); }
+
+    static constexpr qsizetype Stueck = qsizetype(1) << 18;
+
+private:
+    const TSchreiben& FSchreiben;
+    QByteArray FPuffer;
+    QByteArrayView FLauf;
+};
 
 // Reads items and says when the bytes run out, so a cut file is never read past its end.
 class TLeser {
 public:
     explicit TLeser(const QByteArray& AInhalt)
-        : p(reinterpret_cast<const uchar*>(AInhalt.constData()))
+        : Anfang(reinterpret_cast<const uchar*>(AInhalt.constData()))
+        , p(Anfang)
         , Ende(p + AInhalt.size())
     {
     }
 
     qsizetype Rest() const { return Ende - p; }
+    qsizetype Ort() const { return p - Anfang; }
+
+    // A string's bytes where they lie.
+    bool Text(const uchar*& AText, qsizetype& ALaenge)
+    {
+        if (Rest() < 2)
+            return false;
+        ALaenge = qsizetype(p[0]) << 8 | p[1];
+        if (Rest() - 2 < ALaenge)
+            return false;
+        AText = p + 2;
+        p += 2 + ALaenge;
+        return true;
+    }
 
     bool Int(qint32& AWert)
     {
@@ -68,6 +148,7 @@ public:
     }
 
 private:
+    const uchar* Anfang;
     const uchar* p;
     const uchar* Ende;
 };
@@ -104,6 +185,13 @@ bool TDaten::LoadFromBytes(const QByteArray& AInhalt)
         return PolsterZeilen <= MaxPolsterZeilen;
     };
 
+    // The days read their entries from the file's bytes, which they keep; bytes that
+    // belong to nobody (fromRawData) are copied first.
+    QByteArray Eigen = AInhalt;
+    if (!Eigen.data_ptr().d_ptr())
+        Eigen.detach();
+    const QExplicitlySharedDataPointer<TDateiBytes> Bytes(new TDateiBytes(Eigen));
+
     // Everything is read into a fresh set first, so a damaged file changes nothing.
     TDaten Neu;
     // The smallest day record: date, empty comment, entry count.
@@ -118,19 +206,29 @@ bool TDaten::LoadFromBytes(const QByteArray& AInhalt)
         if (N > 0 && N > Leser.Rest() / MinTagBytes)
             return false;
         LetzterBlockLeerS = N <= 0;
+        if (N > 0)
+            Neu.Liste.reserve(Neu.Liste.size() + size_t(N));
         for (qint32 i = 0; i < N; ++i) {
             TTag T(0);
             qint32 M = 0;
+            const qsizetype Satz = Leser.Ort();
             if (!Leser.Int(T.Datum) || !Leser.String(T.Kommentar) || !Leser.Int(M))
                 return false;
             if (M > 0 && M > Leser.Rest() / 2)
                 return false;
-            T.TagDaten.reserve(qMax(M, 0));
+            const qsizetype Texte = Leser.Ort();
+            int ZeilenMin = M > 0 ? 0x7FFF : 0;
+            int ZeilenMax = 0;
             for (qint32 k = 0; k < M; ++k) {
-                if (!Leser.String(S))
+                const uchar* Text = nullptr;
+                qsizetype Laenge = 0;
+                if (!Leser.Text(Text, Laenge))
                     return false;
-                T.Add(S);
+                const int Zeilen = ZeilenMin < 0 ? -1 : GespeicherteZeilen(Text, Laenge);
+                ZeilenMin = Zeilen < 0 ? -1 : std::min(ZeilenMin, Zeilen);
+                ZeilenMax = std::max(ZeilenMax, Zeilen);
             }
+            T.EintraegeInBytes(Bytes, Satz, Texte, std::max(M, 0), ZeilenMin, ZeilenMin < 0 ? -1 : ZeilenMax, 0);
             Eintraege += T.Count();
             // The first day of a block pads every day to this block's field names;
             // after that only the new day can be short.
@@ -169,7 +267,7 @@ bool TDaten::LoadFromFile(const QString& AFilename, QString* AFehler)
     return true;
 }
 
-bool TDaten::SaveToBytes(QByteArray& AInhalt, QString* AFehler) const
+bool TDaten::Speicherbar(QString* AFehler) const
 {
     const QString FText = FelderText();
     if (FText.size() > MaxStringLaenge) {
@@ -177,8 +275,6 @@ bool TDaten::SaveToBytes(QByteArray& AInhalt, QString* AFehler) const
                      QStringLiteral("Die Feldnamen sind zusammen länger als %1 Zeichen.").arg(MaxStringLaenge));
         return false;
     }
-    const int MaxZeilen = int(Felder.size());
-    qsizetype Groesse = 2 + Magie.size() + 2 + FText.size() + 4;
     for (const auto& T : Liste) {
         if (T->Kommentar.size() > MaxStringLaenge) {
             FehlerSetzen(AFehler,
@@ -190,28 +286,45 @@ bool TDaten::SaveToBytes(QByteArray& AInhalt, QString* AFehler) const
                              .arg(MaxStringLaenge));
             return false;
         }
-        Groesse += 4 + 2 + T->Kommentar.size() + 4;
-        for (const QStringList& Sl : T->TagDaten) {
-            Groesse += 2;
-            for (int r = 0; r < qMin(int(Sl.size()), MaxZeilen); ++r)
-                Groesse += Sl[r].size() + 2;
-        }
     }
+    return true;
+}
 
-    QByteArray A;
-    A.reserve(Groesse);
+bool TDaten::DateiSchreiben(const TSchreiben& ASchreiben, QString* AFehler) const
+{
+    if (!Speicherbar(AFehler))
+        return false;
+    const int MaxZeilen = int(Felder.size());
+    TStuecke Stuecke(ASchreiben);
+    QByteArray& A = Stuecke.Puffer();
     A.append(char(0));
     A.append(char(Magie.size()));
     A.append(Magie);
-    StringSchreiben(A, FText);
+    StringSchreiben(A, FelderText());
     IntSchreiben(A, Count());
+    std::vector<std::vector<QAnyStringView>> Eintraege;
+    QByteArray Text;
     for (const auto& T : Liste) {
+        // A loaded day as it was loaded goes out as its bytes.
+        if (const QByteArrayView Satz = T->Satz(MaxZeilen); !Satz.isEmpty()) {
+            if (!Stuecke.Anfuegen(Satz))
+                return false;
+            continue;
+        }
+        if (!Stuecke.LaufAbgeben())
+            return false;
         IntSchreiben(A, T->Datum);
         StringSchreiben(A, T->Kommentar);
         IntSchreiben(A, T->Count());
-        for (const QStringList& Sl : T->TagDaten) {
+        T->AlleZeilen(Eintraege);
+        for (int e = 0; e < T->Count(); ++e) {
             // Lines beyond the field names are not saved.
-            const QString Text = ZeilenText(Sl.size() > MaxZeilen ? Sl.first(MaxZeilen) : Sl);
+            const std::vector<QAnyStringView>& Zeilen = Eintraege[size_t(e)];
+            Text.resize(0);
+            for (size_t r = 0; r < std::min(Zeilen.size(), size_t(MaxZeilen)); ++r) {
+                ZeichenSchreiben(Text, Zeilen[r]);
+                Text.append("\r\n", 2);
+            }
             if (Text.size() > MaxStringLaenge) {
                 FehlerSetzen(AFehler,
                              QStringLiteral("Ein Eintrag vom %1 ist länger als %2 Zeichen.")
@@ -219,9 +332,25 @@ bool TDaten::SaveToBytes(QByteArray& AInhalt, QString* AFehler) const
                                  .arg(MaxStringLaenge));
                 return false;
             }
-            StringSchreiben(A, Text);
+            A.append(char(Text.size() >> 8));
+            A.append(char(Text.size() & 0xFF));
+            A.append(Text);
         }
+        if (A.size() >= TStuecke::Stueck && !Stuecke.Leeren())
+            return false;
     }
+    return Stuecke.Ende();
+}
+
+bool TDaten::SaveToBytes(QByteArray& AInhalt, QString* AFehler) const
+{
+    QByteArray A;
+    const TSchreiben Anhaengen = [&A](QByteArrayView AStueck) {
+        A.append(AStueck.data(), AStueck.size());
+        return true;
+    };
+    if (!DateiSchreiben(Anhaengen, AFehler))
+        return false;
     AInhalt = std::move(A);
     return true;
 }
@@ -232,8 +361,12 @@ bool TDaten::SaveToFile(const QString& AFilename, QString* AFehler)
         FehlerSetzen(AFehler, QStringLiteral("Es wurde kein Dateiname angegeben."));
         return false;
     }
-    QByteArray Inhalt;
-    if (!SaveToBytes(Inhalt, AFehler) || !DateiErsetzen(AFilename, Inhalt, AFehler))
+    // A text too long is found before the file is touched; an entry too long
+    // only on the way, and the old file stays then too.
+    if (!Speicherbar(AFehler))
+        return false;
+    const auto Inhalt = [this, AFehler](const TSchreiben& ASchreiben) { return DateiSchreiben(ASchreiben, AFehler); };
+    if (!DateiErsetzen(AFilename, Inhalt, AFehler))
         return false;
     MaxTagDaten(int(Felder.size()));
     return true;

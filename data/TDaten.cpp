@@ -198,7 +198,7 @@ void TDaten::Kopiere(int ANr, int BNr)
     const TTag& Quelle = Tag(ANr);
     TTag& Ziel = Tag(BNr);
     Ziel.Kommentar = Gestutzt(Ziel.Kommentar + QLatin1String("\r\n") + Quelle.Kommentar);
-    for (const QStringList& Sl : Quelle.TagDaten)
+    for (const QStringList& Sl : Quelle.Eintraege())
         Ziel.Add(Sl);
 }
 

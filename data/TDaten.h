@@ -3,6 +3,7 @@
 #include "TTag.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,11 @@ public:
     QString TabellenStr() const;
 
 private:
+    // False with AFehler when the field names or a comment are too long for the format.
+    bool Speicherbar(QString* AFehler) const;
+    // The file's bytes, piece by piece; false with AFehler when a text is too long for the
+    // format or a piece cannot be written.
+    bool DateiSchreiben(const std::function<bool(QByteArrayView)>& ASchreiben, QString* AFehler) const;
     // Appends the day and pads only it: for bulk filling, where all earlier days
     // were padded to the same number already by the block's first Add.
     void AddGepolstert(TTag ATag);

@@ -26,6 +26,28 @@ QStringList TextZeilen(const QString& AText)
     return Zeilen;
 }
 
+int GespeicherteZeilen(const uchar* AText, qsizetype ALaenge)
+{
+    if (ALaenge == 0)
+        return 0;
+    if (ALaenge < 2 || AText[ALaenge - 2] != '\r' || AText[ALaenge - 1] != '\n')
+        return -1;
+    int Zeilen = 0;
+    for (qsizetype i = 0; i < ALaenge; ++i) {
+        const uchar c = AText[i];
+        if (c > '\r')
+            continue;
+        // The text ends with CR LF, so a CR is never its last byte.
+        if (c == '\r' && AText[i + 1] == '\n') {
+            ++i;
+            ++Zeilen;
+        } else if (c == '\r' || c == '\n' || c == '\0') {
+            return -1;
+        }
+    }
+    return Zeilen;
+}
+
 QString ZeilenText(const QStringList& AZeilen)
 {
     qsizetype Laenge = 0;
@@ -53,6 +75,20 @@ QStringList EintragKopie(const QStringList& Sl)
     }
     return Sl;
 }
+
+QStringList ZeilenListe(const std::vector<QAnyStringView>& AZeilen)
+{
+    QStringList Sl;
+    Sl.reserve(qsizetype(AZeilen.size()));
+    for (QAnyStringView Z : AZeilen)
+        Sl.append(Z.toString());
+    return Sl;
+}
+
+qint32 Laenge16(const uchar* p)
+{
+    return qint32(p[0]) << 8 | p[1];
+}
 }
 
 TTag::TTag()
@@ -66,11 +102,23 @@ TTag::TTag(int ADatum)
 }
 
 TTag::TTag(const TTag& ATag)
-    : Datum(ATag.Datum)
-    , Kommentar(ATag.Kommentar)
+    : Kommentar(ATag.Kommentar)
+    , Datum(ATag.Datum)
 {
-    TagDaten.reserve(ATag.TagDaten.size());
-    for (const QStringList& Sl : ATag.TagDaten)
+    if (ATag.FBytes) {
+        // The lines come from the same texts either way; the bytes are shared, never changed.
+        FEintraegeAb = ATag.FEintraegeAb;
+        FAnzahl = ATag.FAnzahl;
+        FMin = ATag.FMin;
+        FMax = ATag.FMax;
+        FZeilenMin = ATag.FZeilenMin;
+        FZeilenMax = ATag.FZeilenMax;
+        FSatz = ATag.FSatz;
+        FBytes = ATag.FBytes;
+        return;
+    }
+    FTagDaten.reserve(ATag.FTagDaten.size());
+    for (const QStringList& Sl : ATag.FTagDaten)
         Add(Sl);
 }
 
@@ -81,58 +129,222 @@ TTag& TTag::operator=(const TTag& ATag)
     return *this;
 }
 
+void TTag::EintraegeInBytes(const QExplicitlySharedDataPointer<TDateiBytes>& ABytes, qsizetype ASatz,
+                            qsizetype AEintraege, int AAnzahl, int AZeilenMin, int AZeilenMax, int AMin)
+{
+    FTagDaten.clear();
+    FBytes = ABytes;
+    FSatz = ASatz;
+    FEintraegeAb = qint32(AEintraege - ASatz);
+    FAnzahl = AAnzahl;
+    FZeilenMin = qint16(AZeilenMin);
+    FZeilenMax = qint16(AZeilenMax);
+    FMin = std::max(AMin, 0);
+    FMax = KeinMax;
+}
+
+void TTag::RohZeilen(const uchar*& AText, std::vector<QAnyStringView>& AZeilen) const
+{
+    // The rules of TextZeilen, on the file's bytes.
+    const qint32 n = Laenge16(AText);
+    const uchar* p = AText + 2;
+    const uchar* const Ende = p + n;
+    AText = Ende;
+    AZeilen.clear();
+    const uchar* Anfang = p;
+    while (p < Ende && qint32(AZeilen.size()) < FMax) {
+        const uchar c = *p;
+        if (c == '\0')
+            break;
+        if (c == '\r' || c == '\n') {
+            AZeilen.emplace_back(QLatin1StringView(reinterpret_cast<const char*>(Anfang), p - Anfang));
+            if (c == '\r' && p + 1 < Ende && p[1] == '\n')
+                ++p;
+            Anfang = ++p;
+            continue;
+        }
+        ++p;
+    }
+    if (p > Anfang && qint32(AZeilen.size()) < FMax)
+        AZeilen.emplace_back(QLatin1StringView(reinterpret_cast<const char*>(Anfang), p - Anfang));
+    if (qint32(AZeilen.size()) < FMin)
+        AZeilen.resize(size_t(FMin), QAnyStringView());
+}
+
+void TTag::Zeilen(int ANr, std::vector<QAnyStringView>& AZeilen) const
+{
+    AZeilen.clear();
+    if (ANr < 0 || ANr >= Count())
+        return;
+    if (!FBytes) {
+        for (const QString& Z : FTagDaten[ANr])
+            AZeilen.emplace_back(Z);
+        return;
+    }
+    const uchar* p = RohAnfang();
+    for (int i = 0; i < ANr; ++i)
+        p += 2 + Laenge16(p);
+    RohZeilen(p, AZeilen);
+}
+
+void TTag::AlleZeilen(std::vector<std::vector<QAnyStringView>>& AEintraege) const
+{
+    if (AEintraege.size() < size_t(Count()))
+        AEintraege.resize(size_t(Count()));
+    if (!FBytes) {
+        for (int i = 0; i < Count(); ++i)
+            Zeilen(i, AEintraege[size_t(i)]);
+        return;
+    }
+    const uchar* p = RohAnfang();
+    for (int i = 0; i < FAnzahl; ++i)
+        RohZeilen(p, AEintraege[size_t(i)]);
+}
+
+TTagDaten TTag::Eintraege() const
+{
+    if (!FBytes)
+        return FTagDaten;
+    TTagDaten Alle;
+    Alle.reserve(FAnzahl);
+    std::vector<QAnyStringView> Z;
+    const uchar* p = RohAnfang();
+    for (int i = 0; i < FAnzahl; ++i) {
+        RohZeilen(p, Z);
+        Alle.append(ZeilenListe(Z));
+    }
+    return Alle;
+}
+
+QStringList TTag::Eintrag(int ANr) const
+{
+    if (!FBytes)
+        return ANr >= 0 && ANr < Count() ? FTagDaten[ANr] : QStringList();
+    std::vector<QAnyStringView> Z;
+    Zeilen(ANr, Z);
+    return ZeilenListe(Z);
+}
+
+void TTag::Entpacken()
+{
+    if (!FBytes)
+        return;
+    FTagDaten = Eintraege();
+    FBytes.reset();
+}
+
+TTagDaten& TTag::TagDaten()
+{
+    Entpacken();
+    return FTagDaten;
+}
+
+QByteArrayView TTag::Satz(int AFelder) const
+{
+    if (!FBytes || FZeilenMin < 0)
+        return {};
+    // The lines a save writes: trimmed to the field names, padded as the day is.
+    const int Max = std::min(FMax, std::max(AFelder, 0));
+    if (FZeilenMax > Max || FZeilenMin < std::min(FMin, Max))
+        return {};
+    const uchar* Anfang = reinterpret_cast<const uchar*>(FBytes->Bytes.constData()) + FSatz;
+    const uint Gespeichert
+        = uint(Anfang[0]) | uint(Anfang[1]) << 24 | uint(Anfang[2]) << 16 | uint(Anfang[3]) << 8;
+    if (int(Gespeichert) != Datum)
+        return {};
+    const qint32 L = Laenge16(Anfang + 4);
+    if (Kommentar != QLatin1StringView(reinterpret_cast<const char*>(Anfang + 6), L))
+        return {};
+    const uchar* p = RohAnfang();
+    for (int i = 0; i < FAnzahl; ++i)
+        p += 2 + Laenge16(p);
+    return QByteArrayView(Anfang, p - Anfang);
+}
+
 void TTag::Add(const QStringList& Sl)
 {
-    TagDaten.append(EintragKopie(Sl));
+    Entpacken();
+    FTagDaten.append(EintragKopie(Sl));
 }
 
 void TTag::Add(const QString& S)
 {
-    TagDaten.append(TextZeilen(S));
+    Entpacken();
+    FTagDaten.append(TextZeilen(S));
 }
 
 void TTag::Assign(const TTag& ATag)
 {
     if (this == &ATag)
         return;
-    Clear();
-    Datum = ATag.Datum;
-    Kommentar = ATag.Kommentar;
-    for (const QStringList& Sl : ATag.TagDaten)
-        Add(Sl);
+    *this = TTag(ATag);
 }
 
 void TTag::Clear()
 {
     Datum = Plattform().Heute();
     Kommentar.clear();
-    TagDaten.clear();
+    FTagDaten.clear();
+    FBytes.reset();
 }
 
 void TTag::Delete(int ANr)
 {
-    if (ANr >= 0 && ANr < Count())
-        TagDaten.removeAt(ANr);
+    if (ANr >= 0 && ANr < Count()) {
+        Entpacken();
+        FTagDaten.removeAt(ANr);
+    }
 }
 
 void TTag::Insert(const QStringList& Sl, int ANr)
 {
     if (ANr < 0)
         return;
-    if (ANr >= Count())
+    if (ANr >= Count()) {
         Add(Sl);
-    else
-        TagDaten.insert(ANr, EintragKopie(Sl));
+    } else {
+        Entpacken();
+        FTagDaten.insert(ANr, EintragKopie(Sl));
+    }
+}
+
+void TTag::EintragText(const std::vector<QAnyStringView>& AZeilen, QString& AText) const
+{
+    AText.clear();
+    for (QAnyStringView Z : AZeilen) {
+        AText += Z.toString();
+        AText += QLatin1StringView("\r\n");
+    }
 }
 
 bool TTag::Ident(const TTag& ATag) const
 {
-    if (Datum != ATag.Datum || Kommentar != ATag.Kommentar || Count() != ATag.Count())
+    if (Datum != ATag.Datum || Count() != ATag.Count())
         return false;
-    for (int i = 0; i < Count(); ++i) {
-        // Equal lines give equal texts; only lines holding breaks can differ as
-        // lists and still be equal as texts.
-        if (TagDaten[i] != ATag.TagDaten[i] && ZeilenText(TagDaten[i]) != ZeilenText(ATag.TagDaten[i]))
+    if (Kommentar.constData() != ATag.Kommentar.constData() && Kommentar != ATag.Kommentar)
+        return false;
+    // A copy of a loaded day reads the same bytes the same way.
+    if (FBytes && FBytes == ATag.FBytes && FSatz == ATag.FSatz && FMin == ATag.FMin && FMax == ATag.FMax)
+        return true;
+    if (!FBytes && !ATag.FBytes) {
+        for (int i = 0; i < Count(); ++i) {
+            // Equal lines give equal texts; only lines holding breaks can differ as
+            // lists and still be equal as texts.
+            if (FTagDaten[i] != ATag.FTagDaten[i] && ZeilenText(FTagDaten[i]) != ZeilenText(ATag.FTagDaten[i]))
+                return false;
+        }
+        return true;
+    }
+    std::vector<std::vector<QAnyStringView>> A, B;
+    AlleZeilen(A);
+    ATag.AlleZeilen(B);
+    QString TextA, TextB;
+    for (size_t i = 0; i < size_t(Count()); ++i) {
+        if (A[i] == B[i])
+            continue;
+        EintragText(A[i], TextA);
+        EintragText(B[i], TextB);
+        if (TextA != TextB)
             return false;
     }
     return true;
@@ -140,7 +352,12 @@ bool TTag::Ident(const TTag& ATag) const
 
 void TTag::MaxTagDaten(int Max)
 {
-    for (QStringList& Sl : TagDaten) {
+    if (FBytes) {
+        FMax = std::min(FMax, std::max(Max, 0));
+        FMin = std::min(FMin, FMax);
+        return;
+    }
+    for (QStringList& Sl : FTagDaten) {
         while (Sl.size() > Max)
             Sl.removeLast();
     }
@@ -148,7 +365,11 @@ void TTag::MaxTagDaten(int Max)
 
 void TTag::MinTagDaten(int Min)
 {
-    for (QStringList& Sl : TagDaten) {
+    if (FBytes) {
+        FMin = std::max(FMin, Min);
+        return;
+    }
+    for (QStringList& Sl : FTagDaten) {
         while (Sl.size() < Min)
             Sl.append(QString());
     }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QAnyStringView>
+#include <QByteArray>
+#include <QExplicitlySharedDataPointer>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // An entry holds one line per field; an entry's text is its lines, each followed by CR LF.
 using TTagDaten = QList<QStringList>;
@@ -12,13 +17,29 @@ using TTagDaten = QList<QStringList>;
 QStringList TextZeilen(const QString& AText);
 // The lines joined, each followed by CR LF.
 QString ZeilenText(const QStringList& AZeilen);
+// The number of lines of an entry text of ALaenge bytes that is in the form a save writes
+// (each line ended by CR LF, no other break, no NUL); −1 for any other text.
+int GespeicherteZeilen(const uchar* AText, qsizetype ALaenge);
+
+// The bytes of a loaded diary file, shared by the days that still read their entries there.
+struct TDateiBytes : QSharedData {
+    explicit TDateiBytes(const QByteArray& ABytes)
+        : Bytes(ABytes)
+    {
+    }
+    const QByteArray Bytes;
+};
 
 // One day of the diary: its date, its comment and its entries.
+//
+// A loaded day keeps its entries in the file's bytes and decodes a line only when it is read;
+// a lifetime's diary then takes little more memory than its file, and the copy taken for the
+// change check shares those bytes. The first change to an entry turns the day's entries into
+// string lists of its own.
 class TTag {
 public:
-    int Datum;
     QString Kommentar;
-    TTagDaten TagDaten;
+    int Datum;
 
     TTag();  // dated today, no comment, no entries
     explicit TTag(int ADatum);  // dated ADatum, no comment, no entries
@@ -27,7 +48,15 @@ public:
     TTag& operator=(const TTag& ATag);
     TTag& operator=(TTag&&) = default;
 
-    int Count() const { return int(TagDaten.size()); }
+    int Count() const { return FBytes ? FAnzahl : int(FTagDaten.size()); }
+    // The entries, to be changed; a day still in its file's bytes is decoded first.
+    TTagDaten& TagDaten();
+    // The entries, and the lines of entry ANr, without changing the day.
+    TTagDaten Eintraege() const;
+    QStringList Eintrag(int ANr) const;
+    // The same as views, valid while the day is unchanged; AZeilen is filled anew.
+    void Zeilen(int ANr, std::vector<QAnyStringView>& AZeilen) const;
+
     void Add(const QStringList& Sl);
     void Add(const QString& S);
     void Assign(const TTag& ATag);
@@ -37,4 +66,40 @@ public:
     bool Ident(const TTag& ATag) const;
     void MaxTagDaten(int Max);
     void MinTagDaten(int Min);
+
+    // A loaded day whose entries stay in ABytes: its record starts at ASatz and holds
+    // AAnzahl entry texts from AEintraege on, which the loader has checked lie inside the
+    // bytes; AZeilenMin and AZeilenMax are their GespeicherteZeilen (−1 when any is −1).
+    // Every entry is padded to AMin lines.
+    void EintraegeInBytes(const QExplicitlySharedDataPointer<TDateiBytes>& ABytes, qsizetype ASatz,
+                          qsizetype AEintraege, int AAnzahl, int AZeilenMin, int AZeilenMax, int AMin);
+    // For saving: the day's record in its file's bytes when it is exactly what a save with
+    // AFelder field names writes now; else an empty view.
+    QByteArrayView Satz(int AFelder) const;
+    // Every entry's lines as views, as Zeilen gives them, in one pass over the day.
+    void AlleZeilen(std::vector<std::vector<QAnyStringView>>& AEintraege) const;
+
+private:
+    void Entpacken();
+    void EintragText(const std::vector<QAnyStringView>& AZeilen, QString& AText) const;
+    // The start of the entry texts in the file's bytes; each is a 2-byte length and the text.
+    const uchar* RohAnfang() const
+    {
+        return reinterpret_cast<const uchar*>(FBytes->Bytes.constData()) + FSatz + FEintraegeAb;
+    }
+    void RohZeilen(const uchar*& AText, std::vector<QAnyStringView>& AZeilen) const;
+
+    // While the entries are still in the file's bytes: the day's record and its entries
+    // there, the entries' line counts as loaded, and the bounds that padding and trimming
+    // have set since.
+    qint32 FEintraegeAb = 0;  // from the record's start
+    qint32 FAnzahl = 0;
+    qint32 FMin = 0;
+    qint32 FMax = KeinMax;
+    qint16 FZeilenMin = -1;
+    qint16 FZeilenMax = -1;
+    qsizetype FSatz = 0;
+    QExplicitlySharedDataPointer<TDateiBytes> FBytes;
+    TTagDaten FTagDaten;
+    static constexpr qint32 KeinMax = 0x7FFFFFFF;
 };

@@ -8,6 +8,7 @@
 #include <sys/mman.h>
 #endif
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -91,43 +92,6 @@ QList<QStringList> DruckSeiten(const QString& ADruckText, int AZeichenProZeile, 
 
 namespace {
 
-// Asks for memory that is read soon, so that reading it later does not wait for it.
-inline void Vorholen(const void* AOrt)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(AOrt);
-#else
-    Q_UNUSED(AOrt);
-#endif
-}
-
-// A day's values lie in many small pieces of memory, each a wait when read for the first time.
-// Read in turn, they are asked for a stage per day ahead, each stage reading only what the one
-// before brought in: the day, its list of entries, the entries' lines, the lines' characters.
-void TageVorholen(const TDatenListe& AListe, qsizetype ANr, qsizetype ASchritt, bool AZeichenS)
-{
-    const auto Tag = [&AListe](qsizetype j) -> const TTag* {
-        return j >= 0 && j < qsizetype(AListe.size()) ? AListe[size_t(j)].get() : nullptr;
-    };
-    if (const TTag* T = Tag(ANr + 4 * ASchritt))
-        Vorholen(T);
-    if (const TTag* T = Tag(ANr + 3 * ASchritt))
-        Vorholen(T->TagDaten.constData());
-    if (const TTag* T = Tag(ANr + 2 * ASchritt)) {
-        for (const QStringList& Sl : T->TagDaten)
-            Vorholen(Sl.constData());
-    }
-    if (!AZeichenS)
-        return;
-    if (const TTag* T = Tag(ANr + ASchritt)) {
-        Vorholen(T->Kommentar.constData());
-        for (const QStringList& Sl : T->TagDaten) {
-            for (const QString& W : Sl)
-                Vorholen(W.constData());
-        }
-    }
-}
-
 // Where the page breaks go (the break replaces the last empty line, so breaks fall between days),
 // told line by line.
 class TSeitenumbruch {
@@ -193,6 +157,17 @@ public:
     {
         for (char c : AText)
             *FZeiger++ = QLatin1Char(c);
+    }
+    void Anfuegen(QAnyStringView AText)
+    {
+        AText.visit([this](auto V) {
+            if constexpr (std::is_same_v<decltype(V), QLatin1StringView>)
+                Anfuegen(V);
+            else if constexpr (std::is_same_v<decltype(V), QStringView>)
+                FZeiger = std::copy(V.begin(), V.end(), FZeiger);
+            else
+                Anfuegen(V.toString());
+        });
     }
     // The comment as a line of its own, "[…]": trimmed, each line break a blank, at most 184
     // characters (two wide lines less the brackets) and trimmed again; no line for a blank one.
@@ -348,12 +323,12 @@ QString Tabelle(const TDaten& D, int AFormat)
     // Column widths common to all days. Lines beyond the field names have no
     // label and are left out, as saving leaves them out.
     std::vector<qsizetype> Breite(size_t(D.MaxTagDatenCount()), 0);
-    for (size_t i = 0; i < Liste.size(); ++i) {
-        TageVorholen(Liste, qsizetype(i), 1, false);
-        const TTag* T = Liste[i].get();
+    std::vector<std::vector<QAnyStringView>> Eintraege;
+    for (const auto& T : Liste) {
+        T->AlleZeilen(Eintraege);
         for (int q = 0; q < T->Count(); ++q) {
-            const QStringList& Sl = T->TagDaten[q];
-            for (int r = 0; r < std::min(FeldAnzahl, int(Sl.size())); ++r)
+            const std::vector<QAnyStringView>& Sl = Eintraege[size_t(q)];
+            for (size_t r = 0; r < std::min(size_t(FeldAnzahl), Sl.size()); ++r)
                 Breite[size_t(q)] = std::max(Breite[size_t(q)], Sl[r].size());
         }
     }
@@ -399,8 +374,8 @@ QString Tabelle(const TDaten& D, int AFormat)
     TBerichtPuffer P(Groesse, AFormat);
     const QLatin1String Trenner(" | ");
     for (qsizetype i = qsizetype(Liste.size()) - 1; i >= 0; --i) {
-        TageVorholen(Liste, i, -1, true);
         const TTag& T = *Liste[size_t(i)];
+        T.AlleZeilen(Eintraege);
         P.ZeileBeginnen();
         P.Anfuegen(QLatin1String("Tag:"));
         P.Blanks(w - 3);
@@ -412,8 +387,8 @@ QString Tabelle(const TDaten& D, int AFormat)
                 P.Anfuegen(Felder[r]);
                 P.Blanks(w - Felder[r].size() + 1);
                 for (int q = 0; q < T.Count(); ++q) {
-                    const QStringList& Sl = T.TagDaten[q];
-                    if (r < Sl.size()) {
+                    const std::vector<QAnyStringView>& Sl = Eintraege[size_t(q)];
+                    if (size_t(r) < Sl.size()) {
                         P.Blanks(Breite[size_t(q)] - Sl[r].size());
                         P.Anfuegen(Sl[r]);
                     } else {

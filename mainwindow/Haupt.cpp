@@ -276,10 +276,10 @@ void TForm1::EditZuweisen()
     TZugangStumm Stumm;
     setDatum(FTagNr != 0 ? Daten.Tag(FTagNr - 1).Datum : Plattform().Heute());
     Button1->setEnabled(FTagNr != 0);
-    const QStringList* Eintrag
-        = FTagNr != 0 && FTagDatenNr != 0 ? &Daten.Tag(FTagNr - 1).TagDaten[FTagDatenNr - 1] : nullptr;
+    const QStringList Eintrag
+        = FTagNr != 0 && FTagDatenNr != 0 ? Daten.Tag(FTagNr - 1).Eintrag(FTagDatenNr - 1) : QStringList();
     for (int k = 0; k < MaxEditNr; ++k)
-        TextZeigen(FEdits[size_t(k + 1)], Eintrag ? Eintrag->value(k) : QString());
+        TextZeigen(FEdits[size_t(k + 1)], Eintrag.value(k));
 }
 
 void TForm1::EditInDaten()
@@ -288,7 +288,14 @@ void TForm1::EditInDaten()
         return;
     TTag& T = Daten.Tag(FTagNr - 1);
     T.Datum = FDatum;
-    QStringList& Eintrag = T.TagDaten[FTagDatenNr - 1];
+    // Read first: a day only looked at stays as it was loaded.
+    const QStringList Alt = T.Eintrag(FTagDatenNr - 1);
+    bool GeaendertS = Alt.size() < MaxEditNr;
+    for (int k = 0; k < MaxEditNr && !GeaendertS; ++k)
+        GeaendertS = Alt[k] != Gestutzt(FEdits[size_t(k + 1)]->text());
+    if (!GeaendertS)
+        return;
+    QStringList& Eintrag = T.TagDaten()[FTagDatenNr - 1];
     for (int k = 0; k < MaxEditNr; ++k) {
         const QString Wert = Gestutzt(FEdits[size_t(k + 1)]->text());
         while (Eintrag.size() <= k)

@@ -34,7 +34,7 @@ inline QString TabelleZeilenweise(const TDaten& D)
     for (int i = 0; i < D.Count(); ++i) {
         const TTag& T = D.Tag(i);
         for (int q = 0; q < T.Count(); ++q) {
-            const QStringList& Sl = T.TagDaten[q];
+            const QStringList Sl = T.Eintrag(q);
             for (int r = 0; r < std::min(FeldAnzahl, int(Sl.size())); ++r)
                 Breite[size_t(q)] = std::max(Breite[size_t(q)], Sl[r].size());
         }
@@ -48,7 +48,7 @@ inline QString TabelleZeilenweise(const TDaten& D)
             for (int r = 0; r < FeldAnzahl; ++r) {
                 QString Zeile = Labels[r];
                 for (int q = 0; q < T.Count(); ++q) {
-                    Zeile += T.TagDaten[q].value(r).rightJustified(Breite[size_t(q)], u' ');
+                    Zeile += T.Eintrag(q).value(r).rightJustified(Breite[size_t(q)], u' ');
                     if (q < T.Count() - 1)
                         Zeile += QLatin1String(" | ");
                 }

@@ -154,11 +154,11 @@ private Q_SLOTS:
 
         const QString Datei = Pfad("grenzen.mrv");
         QVERIFY(D.SaveToFile(Datei));
-        QCOMPARE(D.Tag(0).TagDaten[1], (QStringList{"1", "2"}));  // trimmed in memory too
+        QCOMPARE(D.Tag(0).TagDaten()[1], (QStringList{"1", "2"}));  // trimmed in memory too
         TDaten L;
         QVERIFY(L.LoadFromFile(Datei));
         QCOMPARE(L.Tag(0).Kommentar.size(), 65535);
-        QCOMPARE(L.Tag(0).TagDaten[0], (QStringList{QStringLiteral("ä?"), QString()}));
+        QCOMPARE(L.Tag(0).TagDaten()[0], (QStringList{QStringLiteral("ä?"), QString()}));
         QCOMPARE(L.Tag(1).Count(), 0);
         QVERIFY(P.Meldungen.isEmpty());
     }
@@ -185,11 +185,11 @@ private Q_SLOTS:
         QVERIFY(L.LoadFromBytes(A));
         QCOMPARE(L.Felder, (QStringList{"A", "B", "C"}));
         QCOMPARE(L.Count(), 2);
-        QCOMPARE(L.Tag(0).TagDaten[0], (QStringList{"5", "7", ""}));
-        QCOMPARE(L.Tag(1).TagDaten[0], (QStringList{"9", "", ""}));
+        QCOMPARE(L.Tag(0).TagDaten()[0], (QStringList{"5", "7", ""}));
+        QCOMPARE(L.Tag(1).TagDaten()[0], (QStringList{"9", "", ""}));
         // A last block without days still leaves every entry a line for each name.
         QVERIFY(L.LoadFromBytes(Hex(Beispiel37) + Hex("0009 410D0A420D0A430D0A 00000000")));
-        QCOMPARE(L.Tag(0).TagDaten[0], (QStringList{"5", "7", ""}));
+        QCOMPARE(L.Tag(0).TagDaten()[0], (QStringList{"5", "7", ""}));
         // A negative count reads no days.
         QVERIFY(L.LoadFromBytes(Hex("00054D52563031 0000 FFFFFFFF")));
         QCOMPARE(L.Count(), 0);
@@ -270,7 +270,7 @@ private Q_SLOTS:
         QVERIFY2(Fehler.contains(DatumText(D.Tag(1).Datum)), qPrintable(Fehler));
         QVERIFY(Fehler.contains(QStringLiteral("65535")));
         QCOMPARE(DateiLesen(Datei), Alt);
-        QCOMPARE(D.Tag(2).TagDaten.last().size(), 4);  // nothing in memory changed
+        QCOMPARE(D.Tag(2).TagDaten().last().size(), 4);  // nothing in memory changed
     }
 
     void SpeicherfehlerLaesstAlteDatei()
@@ -298,7 +298,7 @@ private Q_SLOTS:
         QVERIFY(!Ok);
         QVERIFY(!Fehler.isEmpty());
         QCOMPARE(DateiLesen(Datei), Alt);
-        QCOMPARE(D.Tag(1).TagDaten.last().size(), 4);
+        QCOMPARE(D.Tag(1).TagDaten().last().size(), 4);
         QCOMPARE(QDir(FOrdner.path()).entryList({"alt.mrv*"}, QDir::Files | QDir::Hidden).size(), 1);
 #endif
     }
@@ -327,13 +327,13 @@ private Q_SLOTS:
 
         TDaten Klein;
         QVERIFY(Klein.LoadFromBytes(Hex(Beispiel37)));
-        Klein.Tag(0).TagDaten[0] << QStringLiteral("überzählig");
+        Klein.Tag(0).TagDaten()[0] << QStringLiteral("überzählig");
         QString Fehler;
         QVERIFY(!Klein.SaveToFile(Datei, &Fehler));
         QCOMPARE(Fehler, VollText);
         QCOMPARE(DateiLesen(Datei), Alt);
         QCOMPARE(Namen(Ordner), QStringList{"Tagebuch.MRV"});
-        QCOMPARE(Klein.Tag(0).TagDaten[0].size(), 3);  // nothing trimmed in memory
+        QCOMPARE(Klein.Tag(0).TagDaten()[0].size(), 3);  // nothing trimmed in memory
 
         // Space freed: the same save now goes through.
         QVERIFY(QFile::remove(Datei));
@@ -374,7 +374,7 @@ private Q_SLOTS:
         QVERIFY(D.SaveToFile(Datei));
         const QByteArray Alt = DateiLesen(Datei);
         TDaten Neu = Gross(KiB);
-        Neu.Tag(0).TagDaten[0] << QStringLiteral("drei");
+        Neu.Tag(0).TagDaten()[0] << QStringLiteral("drei");
         QVERIFY(Bytes(Neu).size() > Frei);
 
         QString Fehler;
@@ -385,7 +385,7 @@ private Q_SLOTS:
         }
         QCOMPARE(Fehler, VollText);
         QCOMPARE(DateiLesen(Datei), Alt);
-        QCOMPARE(Neu.Tag(0).TagDaten[0].size(), 3);
+        QCOMPARE(Neu.Tag(0).TagDaten()[0].size(), 3);
         QVERIFY2(!Namen(FOrdner.path()).join(u' ').contains(QStringLiteral(".merovan-")),
                  qPrintable(Namen(FOrdner.path()).join(u' ')));
     }
@@ -547,8 +547,8 @@ private Q_SLOTS:
         Kurz += char(Namen.size());
         Kurz += Namen + Hex("01000000 150000A4 0000 E8000003") + QByteArray(2 * 1000, '\0');
         QVERIFY(Gelesen.LoadFromBytes(Kurz));
-        QCOMPARE(Gelesen.Tag(0).TagDaten.size(), 1000);
-        QCOMPARE(Gelesen.Tag(0).TagDaten[999].size(), 10);
+        QCOMPARE(Gelesen.Tag(0).TagDaten().size(), 1000);
+        QCOMPARE(Gelesen.Tag(0).TagDaten()[999].size(), 10);
     }
 
     void FehlenderOrdnerOderName()

@@ -131,7 +131,7 @@ private Q_SLOTS:
         D.Kopiere(0, 1);
         QCOMPARE(D.Tag(1).Kommentar, Ergebnis);
         QCOMPARE(D.Tag(1).Datum, 42006);
-        QCOMPARE(D.Tag(1).TagDaten, (TTagDaten{{"3", "4"}, {"1", "2"}}));
+        QCOMPARE(D.Tag(1).TagDaten(), (TTagDaten{{"3", "4"}, {"1", "2"}}));
         QCOMPARE(D.Count(), 2);
     }
 
@@ -155,7 +155,7 @@ private Q_SLOTS:
         D.Tag(2).Add(QStringLiteral("c"));
         D.Verschiebe(0, 2);
         QCOMPARE(DatenVon(D), (QList<int>{42006, 42007}));
-        QCOMPARE(D.Tag(1).TagDaten, (TTagDaten{{"c"}, {"a"}}));
+        QCOMPARE(D.Tag(1).TagDaten(), (TTagDaten{{"c"}, {"a"}}));
     }
 
     void IdentUndAssign()
@@ -168,10 +168,10 @@ private Q_SLOTS:
         TDaten K(D);
         QVERIFY(K.Ident(D));
         QVERIFY(&K.Tag(0) != &D.Tag(0));
-        K.Tag(0).TagDaten[0][0] = QStringLiteral("121");
+        K.Tag(0).TagDaten()[0][0] = QStringLiteral("121");
         QVERIFY(!K.Ident(D));
         QVERIFY(!D.Ident(K));
-        K.Tag(0).TagDaten[0][0] = QStringLiteral("120");
+        K.Tag(0).TagDaten()[0][0] = QStringLiteral("120");
         QVERIFY(K.Ident(D));
         K.Felder[1] = QStringLiteral("insulin");
         QVERIFY(!K.Ident(D));
@@ -186,17 +186,17 @@ private Q_SLOTS:
         D.Felder = QStringList{"A", "B", "C"};
         T.Datum = 42006;
         D.Add(T);
-        QCOMPARE(D.Tag(0).TagDaten[0], (QStringList{"1", "", ""}));
-        QCOMPARE(D.Tag(1).TagDaten[0], (QStringList{"1", "", ""}));
-        QCOMPARE(T.TagDaten[0], QStringList{"1"});  // the caller's day is its own
+        QCOMPARE(D.Tag(0).TagDaten()[0], (QStringList{"1", "", ""}));
+        QCOMPARE(D.Tag(1).TagDaten()[0], (QStringList{"1", "", ""}));
+        QCOMPARE(T.TagDaten()[0], QStringList{"1"});  // the caller's day is its own
 
         // Insert in the middle pads nothing.
         D.Insert(T, 1);
-        QCOMPARE(D.Tag(1).TagDaten[0], QStringList{"1"});
+        QCOMPARE(D.Tag(1).TagDaten()[0], QStringList{"1"});
         D.Insert(T, -1);
         QCOMPARE(D.Count(), 3);
         D.Insert(T, 3);  // at the end: as Add
-        QCOMPARE(D.Tag(1).TagDaten[0].size(), 3);
+        QCOMPARE(D.Tag(1).TagDaten()[0].size(), 3);
         QCOMPARE(D.MaxTagDatenCount(), 1);
         D.Delete(3);
         D.Delete(3);

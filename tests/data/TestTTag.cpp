@@ -57,14 +57,14 @@ private Q_SLOTS:
         TTag T;
         QStringList Sl{"1", "a\r\nb"};
         T.Add(Sl);
-        QCOMPARE(T.TagDaten[0], (QStringList{"1", "a", "b"}));
+        QCOMPARE(T.TagDaten()[0], (QStringList{"1", "a", "b"}));
         Sl[0] = QStringLiteral("geändert");
-        QCOMPARE(T.TagDaten[0][0], QStringLiteral("1"));
+        QCOMPARE(T.TagDaten()[0][0], QStringLiteral("1"));
         T.Add(QString());
-        QCOMPARE(T.TagDaten[1], QStringList());
+        QCOMPARE(T.TagDaten()[1], QStringList());
         T.MinTagDaten(3);
-        QCOMPARE(T.TagDaten[1], (QStringList{"", "", ""}));
-        QCOMPARE(T.TagDaten[0].size(), 3);
+        QCOMPARE(T.TagDaten()[1], (QStringList{"", "", ""}));
+        QCOMPARE(T.TagDaten()[0].size(), 3);
     }
 
     void InsertUndDelete()
@@ -79,7 +79,7 @@ private Q_SLOTS:
         T.Insert({"nie"}, -1);
         auto Erste = [&T] {
             QStringList L;
-            for (const QStringList& Sl : T.TagDaten)
+            for (const QStringList& Sl : T.TagDaten())
                 L << Sl.value(0);
             return L;
         };
@@ -98,8 +98,8 @@ private Q_SLOTS:
         T.Add(QStringList{"1", "2", "3", "4"});
         T.Add(QStringList{"1"});
         T.MaxTagDaten(2);
-        QCOMPARE(T.TagDaten[0], (QStringList{"1", "2"}));
-        QCOMPARE(T.TagDaten[1], (QStringList{"1"}));
+        QCOMPARE(T.TagDaten()[0], (QStringList{"1", "2"}));
+        QCOMPARE(T.TagDaten()[1], (QStringList{"1"}));
     }
 
     void Ident()
@@ -113,16 +113,16 @@ private Q_SLOTS:
         B.Kommentar += u' ';
         QVERIFY(!A.Ident(B));
         B.Kommentar = A.Kommentar;
-        B.TagDaten[0].removeLast();
+        B.TagDaten()[0].removeLast();
         QVERIFY(!A.Ident(B));  // 5 CR LF against 5 CR LF CR LF
-        B.TagDaten[0] << QString();
+        B.TagDaten()[0] << QString();
         QVERIFY(A.Ident(B));
         B.Datum += 1;
         QVERIFY(!A.Ident(B));
         // Lines that hold a break compare as their text.
         TTag C(A), D(A);
-        C.TagDaten[0] = QStringList{"5\r\n"};
-        D.TagDaten[0] = QStringList{"5", ""};
+        C.TagDaten()[0] = QStringList{"5\r\n"};
+        D.TagDaten()[0] = QStringList{"5", ""};
         QVERIFY(C.Ident(D));
     }
 
@@ -133,9 +133,9 @@ private Q_SLOTS:
         A.Add(QStringList{"1", "", ""});
         TTag B;
         B.Assign(A);
-        QCOMPARE(B.TagDaten[0], (QStringList{"1", "", ""}));
-        B.TagDaten[0][0] = QStringLiteral("2");
-        QCOMPARE(A.TagDaten[0][0], QStringLiteral("1"));
+        QCOMPARE(B.TagDaten()[0], (QStringList{"1", "", ""}));
+        B.TagDaten()[0][0] = QStringLiteral("2");
+        QCOMPARE(A.TagDaten()[0][0], QStringLiteral("1"));
     }
 };
 

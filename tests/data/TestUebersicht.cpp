@@ -68,7 +68,7 @@ TDaten Gemischt(int ATage, const QStringList& AFelder, int AEintraege, int AZeil
             const int Zeilen = AZeilen >= 0 ? AZeilen : Zufall(int(AFelder.size()) + 3);
             for (int f = 0; f < Zeilen; ++f)
                 Sl << Werte[Zufall(int(Werte.size()))];
-            T->TagDaten << Sl;
+            T->TagDaten() << Sl;
         }
         D.Liste.push_back(std::move(T));
     }
@@ -200,7 +200,7 @@ private Q_SLOTS:
         T.Kommentar = Kommentar;
         D.Add(T);
         // Set the entries directly: surplus lines exist only after field names were removed.
-        D.Tag(0).TagDaten = Eintraege;
+        D.Tag(0).TagDaten() = Eintraege;
         QCOMPARE(::Zeilen(D.TabellenStr()), Zeilen);
     }
 

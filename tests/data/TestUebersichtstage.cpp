@@ -54,7 +54,7 @@ private Q_SLOTS:
         QCOMPARE(Datumswerte(A), Tage);
         QCOMPARE(A.Felder, Daten.Felder);
         for (int i = 0; i < A.Count(); ++i)
-            QCOMPARE(A.Tag(i).TagDaten.at(0), QStringList({"1", ""}));
+            QCOMPARE(A.Tag(i).Eintrag(0), QStringList({"1", ""}));
     }
 
     // The chosen days are copies: the diary is left as it was.

@@ -411,7 +411,7 @@ private Q_SLOTS:
                 QStringList Sl;
                 for (int f = 0; f < 10; ++f)
                     Sl << (i % 11 == f ? QString() : QString::number((i * 7 + e * 13 + f * 31) % 400));
-                T->TagDaten << Sl;
+                T->TagDaten() << Sl;
             }
             Roh.Liste.push_back(std::move(T));
         }

@@ -372,14 +372,14 @@ private Q_SLOTS:
         F->Edit(1)->setText(QStringLiteral(" 120 "));
         F->Edit(2)->setText(QStringLiteral("\t8"));
         F->EditInDaten();
-        QCOMPARE(F->Daten.Tag(0).TagDaten[1], (QStringList{"120", "8"}));
-        QCOMPARE(F->Daten.Tag(0).TagDaten[0], (QStringList{"11", "11"}));
+        QCOMPARE(F->Daten.Tag(0).TagDaten()[1], (QStringList{"120", "8"}));
+        QCOMPARE(F->Daten.Tag(0).TagDaten()[0], (QStringList{"11", "11"}));
         QVERIFY(!F->Daten.Ident(F->SaveDaten));
         // Without an entry on show nothing is stored.
         F->setTagDatenNr(0);
         F->Edit(1)->setText(QStringLiteral("999"));
         F->EditInDaten();
-        QCOMPARE(F->Daten.Tag(0).TagDaten[1][0], QStringLiteral("120"));
+        QCOMPARE(F->Daten.Tag(0).TagDaten()[1][0], QStringLiteral("120"));
     }
 
     void EditZuweisenOhneEintrag()
@@ -653,7 +653,7 @@ private Q_SLOTS:
         F->Edit(1)->setText(QStringLiteral("55"));
         P->Antworten << TPlattform::TAntwort::Nein;
         QVERIFY(F->close());
-        QCOMPARE(F->Daten.Tag(0).TagDaten[0][0], QStringLiteral("55"));
+        QCOMPARE(F->Daten.Tag(0).TagDaten()[0][0], QStringLiteral("55"));
     }
 };
 

@@ -75,7 +75,7 @@ private Q_SLOTS:
         QTRY_COMPARE(F->PositionText(), QStringLiteral("Tag: 1/1|1/1"));
         QCOMPARE(F->Daten.Felder, (QStringList{"Glukose", "Insulin"}));
         QCOMPARE(F->Daten.Tag(0).Datum, 42009);
-        QCOMPARE(F->Daten.Tag(0).TagDaten, (TTagDaten{{QString(), QString()}}));
+        QCOMPARE(F->Daten.Tag(0).TagDaten(), (TTagDaten{{QString(), QString()}}));
         QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));
         QCOMPARE(F->Label(1)->text(), QStringLiteral("Glukose"));
         QCOMPARE(F->StatusText(), QStringLiteral("Strg+E erzeugt einen neuen Eintrag"));
@@ -140,7 +140,7 @@ private Q_SLOTS:
         Taste(Qt::Key_N);
         QCOMPARE(F->PositionText(), QStringLiteral("Tag: 2/3|1/1"));
         QCOMPARE(F->Daten.Tag(1).Datum, 42010);
-        QCOMPARE(F->Daten.Tag(1).TagDaten, (TTagDaten{{QString(), QString()}}));
+        QCOMPARE(F->Daten.Tag(1).TagDaten(), (TTagDaten{{QString(), QString()}}));
         QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));
     }
 
@@ -198,7 +198,7 @@ private Q_SLOTS:
                  EinzigerS ? QStringList{"Alle Daten wurden gelöscht!"} : QStringList());
         if (EinzigerS) {
             QCOMPARE(F->Daten.Tag(0).Kommentar, QString());
-            QCOMPARE(F->Daten.Tag(0).TagDaten, (TTagDaten{{QString(), QString()}}));
+            QCOMPARE(F->Daten.Tag(0).TagDaten(), (TTagDaten{{QString(), QString()}}));
             QCOMPARE(F->Daten.Felder.size(), 2);
         }
     }
@@ -261,8 +261,8 @@ private Q_SLOTS:
         const QString Frage = QStringLiteral("Fr., 02. Jänner 2015 ist bereits vorhanden! \r\nSollen alle Einträge von "
                                              "Do., 01. Jänner 2015 in Fr., 02. Jänner 2015 kopiert werden?");
         QCOMPARE(Fragen(), (QStringList{Frage, Frage}));
-        QCOMPARE(F->Daten.Tag(1).TagDaten, (TTagDaten{{"21"}, {"11"}, {"12"}}));
-        QCOMPARE(F->Daten.Tag(0).TagDaten, (TTagDaten{{"11"}, {"12"}}));
+        QCOMPARE(F->Daten.Tag(1).TagDaten(), (TTagDaten{{"21"}, {"11"}, {"12"}}));
+        QCOMPARE(F->Daten.Tag(0).TagDaten(), (TTagDaten{{"11"}, {"12"}}));
         QCOMPARE(F->PositionText(), QStringLiteral("Tag: 2/2|3/3"));
         QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
     }
@@ -274,7 +274,7 @@ private Q_SLOTS:
         Taste(Qt::Key_C);
         QCOMPARE(F->PositionText(), QStringLiteral("Tag: 1/3|1/1"));
         QCOMPARE(F->Daten.Tag(0).Datum, 42000);
-        QCOMPARE(F->Daten.Tag(0).TagDaten, (TTagDaten{{"21"}}));
+        QCOMPARE(F->Daten.Tag(0).TagDaten(), (TTagDaten{{"21"}}));
         QCOMPARE(F->Daten.Tag(2).Datum, 42006);
     }
 
@@ -329,7 +329,7 @@ private Q_SLOTS:
         Taste(Qt::Key_B);
         QCOMPARE(Fragen(), QStringList{"Felderanzahl hat sich geändert! Trotzdem fortfahren?"});
         QCOMPARE(F->Daten.Felder, (QStringList{"Glukose", "Insulin"}));
-        QCOMPARE(F->Daten.Tag(0).TagDaten, (TTagDaten{{"11", QString()}, {"12", QString()}}));
+        QCOMPARE(F->Daten.Tag(0).TagDaten(), (TTagDaten{{"11", QString()}, {"12", QString()}}));
         QCOMPARE(F->Label(2)->text(), QStringLiteral("Insulin"));
         QVERIFY(F->Edit(2)->isVisible());
         QCOMPARE(F->Edit(1)->text(), QStringLiteral("11"));

@@ -207,7 +207,7 @@ private Q_SLOTS:
         QTest::keyClicks(F->Edit(1), QStringLiteral("99"));
         BeimNaechstenDialog([](QWidget* D) { QTest::keyClick(D, Qt::Key_Escape); });
         Taste(Qt::Key_G);
-        QCOMPARE(F->Daten.Tag(1).TagDaten[0][0], QStringLiteral("99"));
+        QCOMPARE(F->Daten.Tag(1).TagDaten()[0][0], QStringLiteral("99"));
     }
 
     // The overviews: the day on show, its week from Monday to Sunday, all days; the title, the text,

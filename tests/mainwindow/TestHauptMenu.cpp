@@ -186,7 +186,7 @@ private Q_SLOTS:
         F->Edit(2)->setFocus();
         QTest::keyClicks(F->Edit(2), QStringLiteral(" 99"));
         Taste(Qt::Key_Right);
-        QCOMPARE(F->Daten.Tag(0).TagDaten[0], (QStringList{"11", "99"}));
+        QCOMPARE(F->Daten.Tag(0).TagDaten()[0], (QStringList{"11", "99"}));
         QCOMPARE(F->TagDatenNr(), 2);
         QCOMPARE(Sichtbar(F->MenuDatei, {F->MenuDateiSpeichern}), QList<bool>{true});
     }
@@ -210,7 +210,7 @@ private Q_SLOTS:
             QTest::keyClick(F->PopupMenu1, Qt::Key_Escape);
         });
         Q_EMIT F->Edit(0)->customContextMenuRequested(QPoint(1, 1));
-        QCOMPARE(F->Daten.Tag(0).TagDaten[0][0], QStringLiteral("7"));
+        QCOMPARE(F->Daten.Tag(0).TagDaten()[0][0], QStringLiteral("7"));
         QCOMPARE(Frei, (QList<bool>{true, true, true}));
     }
 
@@ -238,14 +238,14 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));  // given back after the dialog
         TDaten Gelesen;
         QVERIFY(Gelesen.LoadFromFile(Juni));
-        QCOMPARE(Gelesen.Tag(0).TagDaten[0][0], QStringLiteral("42"));
+        QCOMPARE(Gelesen.Tag(0).TagDaten()[0][0], QStringLiteral("42"));
 
         // The second save writes without a dialog.
         F->Edit(1)->setText(QStringLiteral("43"));
         Taste(Qt::Key_S);
         QCOMPARE(P->DateiDialoge.size(), 1);
         QVERIFY(Gelesen.LoadFromFile(Juni));
-        QCOMPARE(Gelesen.Tag(0).TagDaten[0][0], QStringLiteral("43"));
+        QCOMPARE(Gelesen.Tag(0).TagDaten()[0][0], QStringLiteral("43"));
         QVERIFY(F->Daten.Ident(F->SaveDaten));
 
         // Save as always asks.
@@ -306,7 +306,7 @@ private Q_SLOTS:
         QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler).size(), 1);
         TDaten Gelesen;
         QVERIFY(Gelesen.LoadFromFile(Datei));
-        QCOMPARE(Gelesen.Tag(0).TagDaten[0], (QStringList{"123", "11"}));
+        QCOMPARE(Gelesen.Tag(0).TagDaten()[0], (QStringList{"123", "11"}));
         QCOMPARE(Sichtbar(F->MenuDatei, {F->MenuDateiSpeichern}), QList<bool>{false});
     }
 #endif
@@ -391,7 +391,7 @@ private Q_SLOTS:
         QCOMPARE(Fehler.size(), 1);
         QVERIFY(Fehler[0].contains(QDir::toNativeSeparators(FOrdner.path())));
         QCOMPARE(F->TagNr(), 2);
-        QCOMPARE(F->Daten.Tag(1).TagDaten[0][0], QStringLiteral("8"));
+        QCOMPARE(F->Daten.Tag(1).TagDaten()[0][0], QStringLiteral("8"));
     }
 
     void SchliessenOhneAenderung()
@@ -430,7 +430,7 @@ private Q_SLOTS:
         QVERIFY(F->close());
         TDaten Gelesen;
         QVERIFY(Gelesen.LoadFromFile(Datei));
-        QCOMPARE(Gelesen.Tag(0).TagDaten[0][0], QStringLiteral("3"));
+        QCOMPARE(Gelesen.Tag(0).TagDaten()[0][0], QStringLiteral("3"));
     }
 
     void RundlaufDesKleinenBeispiels()

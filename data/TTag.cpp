@@ -117,8 +117,7 @@ TTag::TTag(const TTag& ATag)
         FBytes = ATag.FBytes;
         return;
     }
-    FTagDaten.reserve(ATag.FTagDaten.size());
-    for (const QStringList& Sl : ATag.FTagDaten)
+    for (const QStringList& Sl : ATag.Eigene())
         Add(Sl);
 }
 
@@ -132,7 +131,7 @@ TTag& TTag::operator=(const TTag& ATag)
 void TTag::EintraegeInBytes(const QExplicitlySharedDataPointer<TDateiBytes>& ABytes, qsizetype ASatz,
                             qsizetype AEintraege, int AAnzahl, int AZeilenMin, int AZeilenMax, int AMin)
 {
-    FTagDaten.clear();
+    FEigene.reset();
     FBytes = ABytes;
     FSatz = ASatz;
     FEintraegeAb = qint32(AEintraege - ASatz);
@@ -177,7 +176,7 @@ void TTag::Zeilen(int ANr, std::vector<QAnyStringView>& AZeilen) const
     if (ANr < 0 || ANr >= Count())
         return;
     if (!FBytes) {
-        for (const QString& Z : FTagDaten[ANr])
+        for (const QString& Z : Eigene()[ANr])
             AZeilen.emplace_back(Z);
         return;
     }
@@ -201,10 +200,23 @@ void TTag::AlleZeilen(std::vector<std::vector<QAnyStringView>>& AEintraege) cons
         RohZeilen(p, AEintraege[size_t(i)]);
 }
 
+const TTagDaten& TTag::Eigene() const
+{
+    static const TTagDaten Keine;
+    return FEigene ? *FEigene : Keine;
+}
+
+TTagDaten& TTag::Eigene()
+{
+    if (!FEigene)
+        FEigene = std::make_unique<TTagDaten>();
+    return *FEigene;
+}
+
 TTagDaten TTag::Eintraege() const
 {
     if (!FBytes)
-        return FTagDaten;
+        return Eigene();
     TTagDaten Alle;
     Alle.reserve(FAnzahl);
     std::vector<QAnyStringView> Z;
@@ -219,7 +231,7 @@ TTagDaten TTag::Eintraege() const
 QStringList TTag::Eintrag(int ANr) const
 {
     if (!FBytes)
-        return ANr >= 0 && ANr < Count() ? FTagDaten[ANr] : QStringList();
+        return ANr >= 0 && ANr < Count() ? Eigene()[ANr] : QStringList();
     std::vector<QAnyStringView> Z;
     Zeilen(ANr, Z);
     return ZeilenListe(Z);
@@ -229,14 +241,14 @@ void TTag::Entpacken()
 {
     if (!FBytes)
         return;
-    FTagDaten = Eintraege();
+    FEigene = std::make_unique<TTagDaten>(Eintraege());
     FBytes.reset();
 }
 
 TTagDaten& TTag::TagDaten()
 {
     Entpacken();
-    return FTagDaten;
+    return Eigene();
 }
 
 QByteArrayView TTag::Satz(int AFelder) const
@@ -264,13 +276,13 @@ QByteArrayView TTag::Satz(int AFelder) const
 void TTag::Add(const QStringList& Sl)
 {
     Entpacken();
-    FTagDaten.append(EintragKopie(Sl));
+    Eigene().append(EintragKopie(Sl));
 }
 
 void TTag::Add(const QString& S)
 {
     Entpacken();
-    FTagDaten.append(TextZeilen(S));
+    Eigene().append(TextZeilen(S));
 }
 
 void TTag::Assign(const TTag& ATag)
@@ -284,7 +296,7 @@ void TTag::Clear()
 {
     Datum = Plattform().Heute();
     Kommentar.clear();
-    FTagDaten.clear();
+    FEigene.reset();
     FBytes.reset();
 }
 
@@ -292,7 +304,7 @@ void TTag::Delete(int ANr)
 {
     if (ANr >= 0 && ANr < Count()) {
         Entpacken();
-        FTagDaten.removeAt(ANr);
+        Eigene().removeAt(ANr);
     }
 }
 
@@ -304,7 +316,7 @@ void TTag::Insert(const QStringList& Sl, int ANr)
         Add(Sl);
     } else {
         Entpacken();
-        FTagDaten.insert(ANr, EintragKopie(Sl));
+        Eigene().insert(ANr, EintragKopie(Sl));
     }
 }
 
@@ -330,7 +342,7 @@ bool TTag::Ident(const TTag& ATag) const
         for (int i = 0; i < Count(); ++i) {
             // Equal lines give equal texts; only lines holding breaks can differ as
             // lists and still be equal as texts.
-            if (FTagDaten[i] != ATag.FTagDaten[i] && ZeilenText(FTagDaten[i]) != ZeilenText(ATag.FTagDaten[i]))
+            if (Eigene()[i] != ATag.Eigene()[i] && ZeilenText(Eigene()[i]) != ZeilenText(ATag.Eigene()[i]))
                 return false;
         }
         return true;
@@ -357,7 +369,9 @@ void TTag::MaxTagDaten(int Max)
         FMin = std::min(FMin, FMax);
         return;
     }
-    for (QStringList& Sl : FTagDaten) {
+    if (!FEigene)
+        return;
+    for (QStringList& Sl : *FEigene) {
         while (Sl.size() > Max)
             Sl.removeLast();
     }
@@ -369,8 +383,14 @@ void TTag::MinTagDaten(int Min)
         FMin = std::max(FMin, Min);
         return;
     }
-    for (QStringList& Sl : FTagDaten) {
+    if (!FEigene)
+        return;
+    for (QStringList& Sl : *FEigene) {
         while (Sl.size() < Min)
             Sl.append(QString());
     }
 }
+
+// A day of a large diary is held twice (the diary and the copy for the change check): its size
+// is what the memory of a lifetime's diary is made of, beside the file's bytes.
+static_assert(sizeof(TTag) <= 72);

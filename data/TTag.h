@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 // An entry holds one line per field; an entry's text is its lines, each followed by CR LF.
@@ -48,7 +49,7 @@ public:
     TTag& operator=(const TTag& ATag);
     TTag& operator=(TTag&&) = default;
 
-    int Count() const { return FBytes ? FAnzahl : int(FTagDaten.size()); }
+    int Count() const { return FBytes ? FAnzahl : FEigene ? int(FEigene->size()) : 0; }
     // The entries, to be changed; a day still in its file's bytes is decoded first.
     TTagDaten& TagDaten();
     // The entries, and the lines of entry ANr, without changing the day.
@@ -80,6 +81,8 @@ public:
     void AlleZeilen(std::vector<std::vector<QAnyStringView>>& AEintraege) const;
 
 private:
+    const TTagDaten& Eigene() const;
+    TTagDaten& Eigene();
     void Entpacken();
     void EintragText(const std::vector<QAnyStringView>& AZeilen, QString& AText) const;
     // The start of the entry texts in the file's bytes; each is a 2-byte length and the text.
@@ -100,6 +103,8 @@ private:
     qint16 FZeilenMax = -1;
     qsizetype FSatz = 0;
     QExplicitlySharedDataPointer<TDateiBytes> FBytes;
-    TTagDaten FTagDaten;
+    // Otherwise the entries as lists of their own; none until the first. Held apart, since
+    // most days of a large diary never need them.
+    std::unique_ptr<TTagDaten> FEigene;
     static constexpr qint32 KeinMax = 0x7FFFFFFF;
 };

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
@@ -195,6 +197,115 @@ private Q_SLOTS:
         QCOMPARE(L.Count(), 0);
     }
 
+    // A loaded day reads its entries from the file's bytes; turned into lists of its own it
+    // must read, compare, pad, trim, report and save exactly alike, whatever the texts hold.
+    void GeladeneTageWieEntpackte_data()
+    {
+        QTest::addColumn<QByteArray>("Text");
+        QTest::addColumn<QStringList>("Zeilen");  // with the two field names' padding
+        QTest::newRow("wie gespeichert") << QByteArray("5\r\n7\r\n") << QStringList{"5", "7"};
+        QTest::newRow("leer") << QByteArray() << QStringList{"", ""};
+        QTest::newRow("leere Zeilen") << QByteArray("\r\n\r\n\r\n") << QStringList{"", "", ""};
+        QTest::newRow("zu viele") << QByteArray("1\r\n2\r\n3\r\n4\r\n") << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("zu wenige") << QByteArray("1\r\n") << QStringList{"1", ""};
+        QTest::newRow("einzelnes LF, kein Schluss") << QByteArray("5\n7") << QStringList{"5", "7"};
+        QTest::newRow("einzelnes CR") << QByteArray("5\r7\r\n") << QStringList{"5", "7"};
+        QTest::newRow("LF CR") << QByteArray("5\n\r7\r\n") << QStringList{"5", "", "7"};
+        QTest::newRow("NUL beendet") << QByteArray("a\r\nb\0c\r\n", 8) << QStringList{"a", "b"};
+        QTest::newRow("Latin-1") << QByteArray("\xE4\r\n\xFF\r\n") << QStringList{QStringLiteral("ä"), QStringLiteral("ÿ")};
+        QTest::newRow("Seitenvorschub") << QByteArray("a\fb\r\n") << QStringList{"a\fb", ""};
+    }
+    void GeladeneTageWieEntpackte()
+    {
+        QFETCH(QByteArray, Text);
+        QFETCH(QStringList, Zeilen);
+        // Fields X and Y; a day with a comment, the entry under test between two plain ones.
+        QByteArray A = Hex("00054D52563031 0006580D0A590D0A 01000000 150000A4 0003 4B6F6D 03000000");
+        for (const QByteArray& E : {QByteArray("1\r\n2\r\n"), Text, QByteArray("3\r\n4\r\n")}) {
+            A.append(char(E.size() >> 8));
+            A.append(char(E.size() & 0xFF));
+            A.append(E);
+        }
+        TDaten Geladen;
+        QVERIFY(Geladen.LoadFromBytes(A));
+        TDaten Entpackt(Geladen);
+        for (int i = 0; i < Entpackt.Count(); ++i)
+            Entpackt.Tag(i).TagDaten();
+        const TTagDaten Erwartet{{"1", "2"}, Zeilen, {"3", "4"}};
+        QCOMPARE(Geladen.Tag(0).Eintraege(), Erwartet);
+        QCOMPARE(Geladen.Tag(0).Eintrag(1), Zeilen);
+        QCOMPARE(Entpackt.Tag(0).TagDaten(), Erwartet);
+        QVERIFY(Geladen.Ident(Entpackt));
+        QVERIFY(Entpackt.Ident(Geladen));
+        QCOMPARE(Geladen.TabellenStr(), Entpackt.TabellenStr());
+        QCOMPARE(Bytes(Geladen), Bytes(Entpackt));
+        // A text as a save writes it comes back byte for byte.
+        if (QTest::currentDataTag() == QByteArrayLiteral("wie gespeichert"))
+            QCOMPARE(Bytes(Geladen), A);
+
+        // Padding and trimming, in both orders, change both alike.
+        for (const auto& [Min, Max] : {std::pair{4, 1}, {1, 3}, {0, 0}, {5, 9}}) {
+            TDaten G(Geladen);
+            TDaten E(Entpackt);
+            G.MinTagDaten(Min);
+            E.MinTagDaten(Min);
+            QCOMPARE(G.Tag(0).Eintraege(), E.Tag(0).TagDaten());
+            G.MaxTagDaten(Max);
+            E.MaxTagDaten(Max);
+            QCOMPARE(G.Tag(0).Eintraege(), E.Tag(0).TagDaten());
+            QVERIFY(G.Ident(E));
+            QCOMPARE(G.TabellenStr(), E.TabellenStr());
+            QCOMPARE(Bytes(G), Bytes(E));
+            G.MinTagDaten(Max + 1);
+            QVERIFY(!G.Ident(E));
+            QVERIFY(!G.Ident(Geladen));
+        }
+
+        // A change to a copy leaves the loaded day as it was; the copy no longer counts as equal.
+        TDaten Kopie(Geladen);
+        QVERIFY(Kopie.Ident(Geladen));
+        Kopie.Tag(0).TagDaten()[1][0] = QStringLiteral("neu");
+        QCOMPARE(Geladen.Tag(0).Eintrag(1), Zeilen);
+        QVERIFY(!Kopie.Ident(Geladen));
+        Kopie.Tag(0).TagDaten()[1] = Zeilen;
+        QVERIFY(Kopie.Ident(Geladen));
+        Kopie.Tag(0).Kommentar += u' ';
+        QVERIFY(!Kopie.Ident(Geladen));
+        Kopie.Tag(0).Kommentar.chop(1);
+        Kopie.Tag(0).Datum += 1;
+        QVERIFY(!Kopie.Ident(Geladen));
+        Kopie.Tag(0).Datum -= 1;
+        QVERIFY(Kopie.Ident(Geladen));
+        QCOMPARE(Bytes(Kopie), Bytes(Geladen));
+    }
+
+    // A loaded diary saved again: unchanged days go out as their bytes, changed ones anew,
+    // the same bytes as a diary built in memory; and the days still read their old bytes
+    // after the file that held them is gone.
+    void GeladenesTagebuchSpeichern()
+    {
+        TDaten D = Vielfalt();
+        const QString Datei = Pfad("geladen.mrv");
+        QVERIFY(D.SaveToFile(Datei));
+        TDaten L;
+        QVERIFY(L.LoadFromFile(Datei));
+        QVERIFY(QFile::remove(Datei));
+        L.Tag(3).Kommentar = QStringLiteral("neu");
+        D.Tag(3).Kommentar = QStringLiteral("neu");
+        L.Tag(7).Datum = 41000;
+        D.Tag(7).Datum = 41000;
+        L.Tag(9).TagDaten()[0][1] = QStringLiteral("€");  // not Latin-1: saved as '?'
+        D.Tag(9).TagDaten()[0][1] = QStringLiteral("€");
+        L.Delete(12);
+        D.Delete(12);
+        QVERIFY(L.Ident(D));
+        QVERIFY(L.SaveToFile(Datei));
+        QCOMPARE(DateiLesen(Datei), Bytes(D));
+        TDaten Wieder;
+        QVERIFY(Wieder.LoadFromFile(Datei));
+        QCOMPARE(Wieder.Tag(9).Eintrag(0)[1], QStringLiteral("?"));
+    }
+
     void FalscheMagieMeldetUndLaesstDaten()
     {
         TFakePlattform P;
@@ -356,24 +467,32 @@ private Q_SLOTS:
 
     // A disk that fills up after N more bytes, at every point of the write;
     // contents small enough to sit in a write buffer included.
+    // A loaded diary, large enough to go out in several pieces, fails alike before, at and
+    // after the end of a piece.
     void DatentraegerVollNachNBytes_data()
     {
         QTest::addColumn<int>("KiB");
         QTest::addColumn<qint64>("Frei");
+        QTest::addColumn<bool>("Geladen");
         for (int KiB : {1, 16})
             for (qint64 Frei : {0, 1, 100, 4096, 8191})
                 if (Frei < KiB * 1024)
-                    QTest::addRow("%d KiB, %lld frei", KiB, Frei) << KiB << Frei;
+                    QTest::addRow("%d KiB, %lld frei", KiB, Frei) << KiB << Frei << false;
+        for (qint64 Frei : {0, 262143, 262144, 300000, 800000})
+            QTest::addRow("geladen, 1 MiB, %lld frei", Frei) << 1024 << Frei << true;
     }
     void DatentraegerVollNachNBytes()
     {
         QFETCH(int, KiB);
         QFETCH(qint64, Frei);
+        QFETCH(bool, Geladen);
         const QString Datei = Pfad("voll.mrv");
         TDaten D = Vielfalt();
         QVERIFY(D.SaveToFile(Datei));
         const QByteArray Alt = DateiLesen(Datei);
         TDaten Neu = Gross(KiB);
+        if (Geladen)
+            QVERIFY(Neu.LoadFromBytes(Bytes(Gross(KiB))));
         Neu.Tag(0).TagDaten()[0] << QStringLiteral("drei");
         QVERIFY(Bytes(Neu).size() > Frei);
 

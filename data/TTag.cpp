@@ -255,9 +255,10 @@ QByteArrayView TTag::Satz(int AFelder) const
 {
     if (!FBytes || FZeilenMin < 0)
         return {};
-    // The lines a save writes: trimmed to the field names, padded as the day is.
-    const int Max = std::min(FMax, std::max(AFelder, 0));
-    if (FZeilenMax > Max || FZeilenMin < std::min(FMin, Max))
+    // The bytes hold what a save writes when no line was trimmed off (by the day or the
+    // field names) and no padding line falls within the field names.
+    const int Felder = std::max(AFelder, 0);
+    if (FZeilenMax > std::min(FMax, Felder) || FZeilenMin < std::min(FMin, Felder))
         return {};
     const uchar* Anfang = reinterpret_cast<const uchar*>(FBytes->Bytes.constData()) + FSatz;
     const uint Gespeichert

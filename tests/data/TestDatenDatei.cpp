@@ -219,13 +219,18 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, Text);
         QFETCH(QStringList, Zeilen);
-        // Fields X and Y; a day with a comment, the entry under test between two plain ones.
-        QByteArray A = Hex("00054D52563031 0006580D0A590D0A 01000000 150000A4 0003 4B6F6D 03000000");
-        for (const QByteArray& E : {QByteArray("1\r\n2\r\n"), Text, QByteArray("3\r\n4\r\n")}) {
+        // Fields X and Y; a day with a comment, the entry under test between two plain ones;
+        // and a day with that entry alone.
+        QByteArray A = Hex("00054D52563031 0006580D0A590D0A 02000000 150000A4 0003 4B6F6D 03000000");
+        const auto Anfuegen = [&A](const QByteArray& E) {
             A.append(char(E.size() >> 8));
             A.append(char(E.size() & 0xFF));
             A.append(E);
-        }
+        };
+        for (const QByteArray& E : {QByteArray("1\r\n2\r\n"), Text, QByteArray("3\r\n4\r\n")})
+            Anfuegen(E);
+        A += Hex("160000A4 0000 01000000");
+        Anfuegen(Text);
         TDaten Geladen;
         QVERIFY(Geladen.LoadFromBytes(A));
         TDaten Entpackt(Geladen);
@@ -234,6 +239,7 @@ private Q_SLOTS:
         const TTagDaten Erwartet{{"1", "2"}, Zeilen, {"3", "4"}};
         QCOMPARE(Geladen.Tag(0).Eintraege(), Erwartet);
         QCOMPARE(Geladen.Tag(0).Eintrag(1), Zeilen);
+        QCOMPARE(Geladen.Tag(1).Eintrag(0), Zeilen);
         QCOMPARE(Entpackt.Tag(0).TagDaten(), Erwartet);
         QVERIFY(Geladen.Ident(Entpackt));
         QVERIFY(Entpackt.Ident(Geladen));
@@ -259,6 +265,10 @@ private Q_SLOTS:
             G.MinTagDaten(Max + 1);
             QVERIFY(!G.Ident(E));
             QVERIFY(!G.Ident(Geladen));
+            E.MinTagDaten(Max + 1);
+            QCOMPARE(G.Tag(1).Eintraege(), E.Tag(1).TagDaten());
+            QVERIFY(G.Ident(E));
+            QCOMPARE(Bytes(G), Bytes(E));
         }
 
         // A change to a copy leaves the loaded day as it was; the copy no longer counts as equal.

@@ -1,30 +1,43 @@
-// The all-days report of a ten-year and of a hundred-year diary.
+// The all-days report of a ten-year and of a hundred-year diary, built in memory and,
+// as the program has it, loaded from its file.
 
 #include "LuUtils.h"
 #include "Tagebuch.h"
 
 #include <benchmark/benchmark.h>
 
-static void AlleTage(benchmark::State& S)
+// The diary as loaded from its file (AGeladenS) or as built in memory.
+static TDaten Tagebuch(int ATage, bool AGeladenS)
 {
     DatumsnamenAnpassen();
-    const TDaten D = GrossesTagebuch(int(S.range(0)));
+    TDaten D = GrossesTagebuch(ATage);
+    if (!AGeladenS)
+        return D;
+    QByteArray A;
+    TDaten L;
+    if (!D.SaveToBytes(A) || !L.LoadFromBytes(A))
+        std::abort();
+    return L;
+}
+
+static void AlleTage(benchmark::State& S)
+{
+    const TDaten D = Tagebuch(int(S.range(0)), S.range(1) != 0);
     for (auto _ : S) {
         TDaten Bericht(D);  // as the command does: a temporary copy, then the text
         benchmark::DoNotOptimize(Bericht.TabellenStr());
     }
     S.SetItemsProcessed(S.iterations() * S.range(0));
 }
-BENCHMARK(AlleTage)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond);
+BENCHMARK(AlleTage)->ArgsProduct({{3650, 36500}, {0, 1}})->ArgNames({"Tage", "geladen"})->Unit(benchmark::kMillisecond);
 
 static void NurText(benchmark::State& S)
 {
-    DatumsnamenAnpassen();
-    const TDaten D = GrossesTagebuch(int(S.range(0)));
+    const TDaten D = Tagebuch(int(S.range(0)), S.range(1) != 0);
     for (auto _ : S)
         benchmark::DoNotOptimize(D.TabellenStr());
     S.SetItemsProcessed(S.iterations() * S.range(0));
 }
-BENCHMARK(NurText)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond);
+BENCHMARK(NurText)->ArgsProduct({{3650, 36500}, {0, 1}})->ArgNames({"Tage", "geladen"})->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -11,11 +11,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,8 @@
 #include <cstring>
 #include <vector>
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -91,18 +94,37 @@ void FensterMitMenuUndFeldern(benchmark::State& S)
 }
 
 #ifdef Q_OS_UNIX
-// Milliseconds from starting this program again with AArgumente until it has ended.
-double ProzessMs(const QStringList& AArgumente)
+// This program started again with AArgumente, until it has ended: the time it took and the
+// processor time it used, in milliseconds.
+struct TProzessZeit {
+    double Dauer = -1;
+    double Rechenzeit = -1;
+};
+TProzessZeit ProzessMs(const std::vector<const char*>& AArgumente)
 {
+    std::vector<char*> Argv;
+    const QByteArray Programm = QFile::encodeName(QCoreApplication::applicationFilePath());
+    Argv.push_back(const_cast<char*>(Programm.constData()));
+    for (const char* A : AArgumente)
+        Argv.push_back(const_cast<char*>(A));
+    Argv.push_back(nullptr);
     QElapsedTimer Uhr;
     Uhr.start();
-    QProcess P;
-    P.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    P.setStandardErrorFile(QProcess::nullDevice());
-    P.start(QCoreApplication::applicationFilePath(), AArgumente);
-    if (!P.waitForFinished(60000) || P.exitCode() != 0)
-        return -1;
-    return double(Uhr.nsecsElapsed()) / 1e6;
+    const pid_t Kind = fork();
+    if (Kind == 0) {
+        if (const int Null = ::open("/dev/null", O_WRONLY); Null >= 0) {
+            dup2(Null, 1);
+            dup2(Null, 2);
+        }
+        execv(Argv[0], Argv.data());
+        _exit(127);
+    }
+    int Status = 0;
+    rusage Verbrauch{};
+    if (wait4(Kind, &Status, 0, &Verbrauch) != Kind || !WIFEXITED(Status) || WEXITSTATUS(Status) != 0)
+        return {};
+    const auto Ms = [](const timeval& T) { return double(T.tv_sec) * 1e3 + double(T.tv_usec) / 1e3; };
+    return {double(Uhr.nsecsElapsed()) / 1e6, Ms(Verbrauch.ru_utime) + Ms(Verbrauch.ru_stime)};
 }
 
 long RssKiB()
@@ -168,9 +190,10 @@ int main(int argc, char** argv)
         QApplication App(argc, argv);
         ProgrammEinrichten();
         TForm1 F(QString::fromLocal8Bit(argv[2]));
+        // The program's own event loop, ended once the start step has run and its results are on show.
+        QObject::connect(&F.Timer1, &QTimer::timeout, &App, [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
         F.show();
-        while (F.Timer1.isActive() || !F.isVisible())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        App.exec();
         return F.PositionText().isEmpty() ? 1 : 0;
     }
     QApplication App(argc, argv);
@@ -180,20 +203,28 @@ int main(int argc, char** argv)
         QTemporaryDir Ordner;
         const QString Datei = Ordner.filePath(QStringLiteral("zehn.MRV"));
         GrossesTagebuch(3650).SaveToFile(Datei);
-        std::vector<double> Programm;
-        std::vector<double> Fenster;
+        const QByteArray DateiC = QFile::encodeName(Datei);
+        std::vector<TProzessZeit> Programm;
+        std::vector<TProzessZeit> Fenster;
         for (int i = 0; i < 11; ++i) {
-            Fenster.push_back(ProzessMs({QStringLiteral("--einmal-fenster")}));
-            Programm.push_back(ProzessMs({QStringLiteral("--einmal-start"), Datei}));
+            Fenster.push_back(ProzessMs({"--einmal-fenster"}));
+            Programm.push_back(ProzessMs({"--einmal-start", DateiC.constData()}));
         }
-        std::sort(Programm.begin(), Programm.end());
-        std::sort(Fenster.begin(), Fenster.end());
-        const double P = Programm[Programm.size() / 2];
-        const double F = Fenster[Fenster.size() / 2];
+        const auto Median = [](std::vector<TProzessZeit> A, double TProzessZeit::*Wert) {
+            std::sort(A.begin(), A.end(), [Wert](const auto& x, const auto& y) { return x.*Wert < y.*Wert; });
+            return A[A.size() / 2].*Wert;
+        };
+        const double P = Median(Programm, &TProzessZeit::Dauer);
+        const double F = Median(Fenster, &TProzessZeit::Dauer);
+        const double Pc = Median(Programm, &TProzessZeit::Rechenzeit);
+        const double Fc = Median(Fenster, &TProzessZeit::Rechenzeit);
         std::printf("whole processes, median of 11: program with a ten-year diary %.1f ms, bare window %.1f ms "
-                    "(%.2fx)\n",
-                    P, F, P / F);
-        return Programm.front() < 0 || Fenster.front() < 0 ? 1 : 0;
+                    "(%.2fx); processor time %.1f ms against %.1f ms (%.2fx)\n",
+                    P, F, P / F, Pc, Fc, Pc / Fc);
+        const auto Fehlt = [](const TProzessZeit& Z) { return Z.Dauer < 0; };
+        return std::any_of(Programm.begin(), Programm.end(), Fehlt) || std::any_of(Fenster.begin(), Fenster.end(), Fehlt)
+            ? 1
+            : 0;
     }
     if (argc == 3 && std::strcmp(argv[1], "--speicher") == 0) {
         QTemporaryDir Ordner;

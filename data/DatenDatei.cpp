@@ -217,7 +217,8 @@ bool TDaten::LoadFromBytes(const QByteArray& AInhalt)
             if (M > 0 && M > Leser.Rest() / 2)
                 return false;
             const qsizetype Texte = Leser.Ort();
-            int ZeilenMin = M > 0 ? 0x7FFF : 0;
+            // A negative count is saved as 0: such a record is not what a save writes.
+            int ZeilenMin = M > 0 ? 0x7FFF : M == 0 ? 0 : -1;
             int ZeilenMax = 0;
             for (qint32 k = 0; k < M; ++k) {
                 const uchar* Text = nullptr;

@@ -192,9 +192,12 @@ private Q_SLOTS:
         // A last block without days still leaves every entry a line for each name.
         QVERIFY(L.LoadFromBytes(Hex(Beispiel37) + Hex("0009 410D0A420D0A430D0A 00000000")));
         QCOMPARE(L.Tag(0).TagDaten()[0], (QStringList{"5", "7", ""}));
-        // A negative count reads no days.
+        // A negative count reads no days, and no entries; saved, it is 0.
         QVERIFY(L.LoadFromBytes(Hex("00054D52563031 0000 FFFFFFFF")));
         QCOMPARE(L.Count(), 0);
+        QVERIFY(L.LoadFromBytes(Hex("00054D52563031 0000 01000000 150000A4 0000 FFFFFFFF")));
+        QCOMPARE(L.Tag(0).Count(), 0);
+        QCOMPARE(Bytes(L), Hex("00054D52563031 0000 01000000 150000A4 0000 00000000"));
     }
 
     // A loaded day reads its entries from the file's bytes; turned into lists of its own it

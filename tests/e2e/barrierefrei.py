@@ -283,6 +283,8 @@ def csv_tabelle():
                  "table: save dialog"):
         return
     name = fokus_jetzt()
+    if name != ("text", "Dateiname:"):
+        fehler.append("table: the save dialog opens on %r" % (name,))
     # The file type box, one Tab or more away; End picks its last entry.
     for _ in range(8):
         if (fokus_jetzt() or ("", ""))[0] == "combo box":

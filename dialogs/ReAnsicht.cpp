@@ -1,5 +1,6 @@
 #include "ReAnsicht.h"
 
+#include "CsvTabelle.h"
 #include "Dateizugriff.h"
 #include "LuBerichtZugang.h"
 #include "LuLayout.h"
@@ -180,13 +181,32 @@ TReAnsichtForm::TReAnsichtForm(QWidget* AParent)
     RichEdit1->setMaximumBlockCount(0);  // no limit
     SaveDialog1 = TDateiDialog{QStringLiteral("Speichern unter"),
                                QStringLiteral("Rich Text Format (*.RTF);;Textdokument (*.TXT);;"
-                                              "Unicode-Textdokument (*.TXT);;PDF-Dokument (*.PDF)"),
+                                              "Unicode-Textdokument (*.TXT);;PDF-Dokument (*.PDF);;"
+                                              "CSV-Tabelle (*.CSV)"),
                                QStringLiteral("RTF"),
                                QString(),
                                QString(),
                                true,
                                1};
     RichEdit1Change();
+}
+
+TBerichtFilter BerichtFilter(const QString& ADatei, TBerichtFilter AGewaehlt)
+{
+    // Typed by someone who never reached the file type box, the name is what the user meant.
+    const QString Endung = QFileInfo(ADatei).suffix().toUpper();
+    if (Endung == QLatin1String("RTF"))
+        return TBerichtFilter::Rtf;
+    if (Endung == QLatin1String("PDF"))
+        return TBerichtFilter::Pdf;
+    if (Endung == QLatin1String("CSV"))
+        return TBerichtFilter::Csv;
+    return AGewaehlt;
+}
+
+void TReAnsichtForm::setTage(std::unique_ptr<TDaten> ATage)
+{
+    FTage = std::move(ATage);
 }
 
 QString TReAnsichtForm::Text() const
@@ -332,8 +352,18 @@ void TReAnsichtForm::PuSpeichernClick()
         RichEdit1->setFocus();
         QString Fehler;
         bool OkS = false;
-        const auto Filter = TBerichtFilter(SaveDialog1.FilterIndex);
-        if (Filter == TBerichtFilter::Pdf) {
+        const auto Filter = BerichtFilter(Datei, TBerichtFilter(SaveDialog1.FilterIndex));
+        // The next save dialog offers the format this file got.
+        SaveDialog1.FilterIndex = int(Filter);
+        QString Gespeichert = QStringLiteral("Gespeichert: %1").arg(QFileInfo(Datei).fileName());
+        if (Filter == TBerichtFilter::Csv) {
+            const TDaten Keine;
+            const TDaten& Tabelle = FTage ? *FTage : Keine;
+            OkS = CsvSpeichern(Datei, Tabelle, &Fehler);
+            // Said, because changes made to the text are not in the table.
+            Gespeichert += Tabelle.Count() == 1 ? QStringLiteral(", 1 Tag aus dem Tagebuch")
+                                                : QStringLiteral(", %1 Tage aus dem Tagebuch").arg(Tabelle.Count());
+        } else if (Filter == TBerichtFilter::Pdf) {
             QByteArray Pdf;
             OkS = BerichtPdf(windowTitle(), Text(), Pdf) && DateiErsetzen(Datei, Pdf, &Fehler);
             if (!OkS && Fehler.isEmpty())
@@ -349,7 +379,7 @@ void TReAnsichtForm::PuSpeichernClick()
                 QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.\n%2").arg(Datei, Fehler));
         SetActiveControl();
         if (OkS)
-            Meldung->Ansagen(QStringLiteral("Gespeichert: %1").arg(QFileInfo(Datei).fileName()));
+            Meldung->Ansagen(Gespeichert);
         return;
     }
     SetActiveControl();
@@ -394,6 +424,7 @@ void TReAnsichtForm::SetActiveControl()
 void TReAnsichtForm::hideEvent(QHideEvent* AEvent)
 {
     Meldung->hide();  // a message of this report is no news about the next one
+    FTage.reset();  // nor are its days: the next report brings its own
     QDialog::hideEvent(AEvent);
 }
 

@@ -3,9 +3,11 @@
 
 #include "LuDialog.h"
 #include "Plattform.h"
+#include "TDaten.h"
 
 #include <QPageLayout>
 #include <QPointer>
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -16,7 +18,11 @@ class QStatusBar;
 class TAnsage;
 
 // The entries of the save dialog's file type list, as its filter index counts them.
-enum class TBerichtFilter : int { Rtf = 1, Ansi = 2, Unicode = 3, Pdf = 4 };
+enum class TBerichtFilter : int { Rtf = 1, Ansi = 2, Unicode = 3, Pdf = 4, Csv = 5 };
+
+// The format a file is written in: the one its typed extension names (.RTF, .PDF, .CSV, in any
+// case), else the chosen entry. .TXT names two formats, so there the entry decides.
+TBerichtFilter BerichtFilter(const QString& ADatei, TBerichtFilter AGewaehlt);
 
 class TReAnsichtForm : public TLuDialog {
     Q_OBJECT
@@ -48,6 +54,10 @@ public:
     // The text with CR LF line breaks.
     QString Text() const;
     void setText(const QString& AText);
+    // The days the report was built from, for the table: it is written from them, not from the
+    // text. Kept while the report shows; null when none were given.
+    void setTage(std::unique_ptr<TDaten> ATage);
+    const TDaten* Tage() const { return FTage.get(); }
 
     void CaptionZuweisen();
     void SchalterEinrichten() override;
@@ -70,6 +80,7 @@ protected:
     bool eventFilter(QObject* AObjekt, QEvent* AEvent) override;
 
 private:
+    std::unique_ptr<TDaten> FTage;
     bool DruckbarS() const;  // the text holds more than blanks and control characters
 };
 

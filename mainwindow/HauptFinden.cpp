@@ -11,6 +11,7 @@
 #include "Uebersichtstage.h"
 
 #include <QApplication>
+#include <memory>
 
 void TForm1::MenuAktSucheClick()
 {
@@ -34,11 +35,14 @@ void TForm1::MenuAktTagesansichtClick(TUebersichtArt AArt)
     if (FTagNr == 0)
         return;
     MerkActiveControl = QApplication::focusWidget();
-    // The chosen days live only until their text is built.
-    const QString Bericht = Uebersichtstage(Daten, FTagNr - 1, AArt).TabellenStr();
+    // The chosen days stay with the view while it shows: its table is saved from them. Made in
+    // place, since a data set has no move and a copy would copy every day once more.
+    std::unique_ptr<TDaten> Tage(new TDaten(Uebersichtstage(Daten, FTagNr - 1, AArt)));
+    const QString Bericht = Tage->TabellenStr();
     const QString& Titel = UebersichtTitel[size_t(AArt) - 1];
     ReAnsichtForm->setWindowTitle(Titel.contains(QLatin1String("%1")) ? Titel.arg(Edit(0)->text()) : Titel);
     ReAnsichtForm->SchriftartZuweisen();
+    ReAnsichtForm->setTage(std::move(Tage));
     ReAnsichtForm->setText(Bericht);
     ModalZeigen(*ReAnsichtForm);
     SetActiveControl();

@@ -1,3 +1,4 @@
+#include "CsvTabelle.h"
 #include "GuiTestMain.h"
 #include "LuLayout.h"
 #include "LuZugang.h"
@@ -94,6 +95,43 @@ QString WochenBericht()
     return D.TabellenStr();
 }
 
+// Three days of two fields as the week overview chooses them; the second without entries.
+std::unique_ptr<TDaten> WochenTage()
+{
+    auto D = std::make_unique<TDaten>();
+    D->Felder = QStringList{"Blutzucker", "Insulin"};
+    TTag A(42005);
+    A.Kommentar = QStringLiteral("Feiertag;\r\nnüchtern\r\n");
+    A.Add(QStringList{"120", "0"});
+    A.Add(QStringList{"95", ""});
+    D->Add(A);
+    TTag B(42006);
+    B.Kommentar = QStringLiteral("krank\r\n");
+    D->Add(B);
+    TTag C(42007);
+    C.Add(QStringList{"101", "2"});
+    D->Add(C);
+    return D;
+}
+
+// The format a saved file was written in, told by its first bytes.
+TBerichtFilter Geschrieben(const QString& ADatei)
+{
+    QFile F(ADatei);
+    if (!F.open(QIODevice::ReadOnly))
+        return TBerichtFilter(0);
+    const QByteArray Anfang = F.read(16);
+    if (Anfang.startsWith("{\\rtf"))
+        return TBerichtFilter::Rtf;
+    if (Anfang.startsWith("%PDF"))
+        return TBerichtFilter::Pdf;
+    if (Anfang.startsWith(QByteArray("\xEF\xBB\xBF") + "Datum;"))
+        return TBerichtFilter::Csv;
+    if (Anfang.startsWith("\xFF\xFE"))
+        return TBerichtFilter::Unicode;
+    return Anfang.startsWith("Tag:") ? TBerichtFilter::Ansi : TBerichtFilter(0);
+}
+
 // Where line ANr of the text begins, its lines parted by "\n".
 int Zeilenanfang(const QString& AText, int ANr)
 {
@@ -178,7 +216,7 @@ private Q_SLOTS:
                               "&Drucken...|Strg+P", "Speichern &unter...|Strg+U"}));
         QCOMPARE(R->SaveDialog1.Filter,
                  QStringLiteral("Rich Text Format (*.RTF);;Textdokument (*.TXT);;"
-                                "Unicode-Textdokument (*.TXT);;PDF-Dokument (*.PDF)"));
+                                "Unicode-Textdokument (*.TXT);;PDF-Dokument (*.PDF);;CSV-Tabelle (*.CSV)"));
         QCOMPARE(R->SaveDialog1.StandardEndung, QStringLiteral("RTF"));
         QCOMPARE(R->SaveDialog1.FilterIndex, 1);
         QVERIFY(R->SaveDialog1.UeberschreibenFragenS);
@@ -513,6 +551,89 @@ private Q_SLOTS:
                     .contains(QStringLiteral("Blutzucker 110")));
     }
 
+    // The table is written from the report's days, not from the text, changed or not; the confirmation
+    // says so. The view lets the days go when it closes, and a report without days has only the header.
+    void Tabelle()
+    {
+        const std::unique_ptr<TDaten> Tage = WochenTage();
+        const QByteArray Erwartet = CsvTabelle(*Tage);
+        R->setTage(WochenTage());
+        P->Dateien << Pfad("woche.CSV") << Pfad("leer.CSV");
+        P->Filter << int(TBerichtFilter::Csv);
+        QString Zeile;
+        QWidget* Fokus = nullptr;
+        Zeigen(Tage->TabellenStr(), [&](QWidget* D) {
+            QTest::keyClick(R->RichEdit1, Qt::Key_Delete);
+            QTest::keyClicks(R->RichEdit1, QStringLiteral("999"));
+            QTest::keyClick(R->RichEdit1, Qt::Key_U, Qt::ControlModifier);
+            Fokus = QApplication::focusWidget();
+            Zeile = R->Meldung->Zeile()->text();
+            QTest::keyClick(D, Qt::Key_Escape);
+        });
+        QCOMPARE(R->Tage(), nullptr);
+        Zeigen(QStringLiteral("A\r\n"), [&](QWidget* D) {
+            QTest::keyClick(R->RichEdit1, Qt::Key_U, Qt::ControlModifier);
+            QTest::keyClick(D, Qt::Key_Escape);
+        });
+        QCOMPARE(P->Meldungen.size(), 0);
+        QFile Woche(Pfad("woche.CSV"));
+        QVERIFY(Woche.open(QIODevice::ReadOnly));
+        const QByteArray Inhalt = Woche.readAll();
+        QCOMPARE(Inhalt, Erwartet);
+        QVERIFY(!Inhalt.contains("999"));
+        QCOMPARE(Zeile, QStringLiteral("Gespeichert: woche.CSV, 3 Tage aus dem Tagebuch"));
+        QCOMPARE(Fokus, R->RichEdit1);
+        QFile Leer(Pfad("leer.CSV"));
+        QVERIFY(Leer.open(QIODevice::ReadOnly));
+        QCOMPARE(Leer.readAll(), QByteArray("\xEF\xBB\xBF") + "Datum;Eintrag;Kommentar\r\n");
+    }
+
+    // A typed extension that names one format picks it, whatever entry the file type box shows, and
+    // the next save dialog shows that entry; .TXT names two, so there, as without a known extension,
+    // the entry decides.
+    void EndungWaehltFormat_data()
+    {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<int>("Eintrag");
+        QTest::addColumn<int>("Format");
+        const int Rtf = int(TBerichtFilter::Rtf), Ansi = int(TBerichtFilter::Ansi);
+        const int Unicode = int(TBerichtFilter::Unicode), Pdf = int(TBerichtFilter::Pdf);
+        const int Csv = int(TBerichtFilter::Csv);
+        QTest::newRow("pdf bei RTF") << "tabelle.pdf" << Rtf << Pdf;
+        QTest::newRow("PDF bei ANSI") << "tabelle.PDF" << Ansi << Pdf;
+        QTest::newRow("rtf bei PDF") << "bericht.rtf" << Pdf << Rtf;
+        QTest::newRow("Rtf bei CSV") << "bericht.Rtf" << Csv << Rtf;
+        QTest::newRow("csv bei RTF") << "tabelle.csv" << Rtf << Csv;
+        QTest::newRow("CSV bei Unicode") << "tabelle.CSV" << Unicode << Csv;
+        QTest::newRow("txt bei ANSI") << "bericht.txt" << Ansi << Ansi;
+        QTest::newRow("TXT bei Unicode") << "bericht.TXT" << Unicode << Unicode;
+        QTest::newRow("txt bei RTF") << "bericht.txt" << Rtf << Rtf;
+        QTest::newRow("txt bei CSV") << "bericht.txt" << Csv << Csv;
+        QTest::newRow("ohne Endung") << "bericht" << Pdf << Pdf;
+        QTest::newRow("unbekannte Endung") << "bericht.doc" << Unicode << Unicode;
+        QTest::newRow("Endung nur am Ordner") << "alt.pdf/bericht" << Ansi << Ansi;
+        QTest::newRow("pdf vor der Endung") << "bericht.pdf.txt" << Unicode << Unicode;
+    }
+    void EndungWaehltFormat()
+    {
+        QFETCH(QString, Name);
+        QFETCH(int, Eintrag);
+        QFETCH(int, Format);
+        const QString Datei = Ordner.filePath(Name);
+        QVERIFY(QDir().mkpath(QFileInfo(Datei).path()));
+        R->setTage(WochenTage());
+        R->SaveDialog1.FilterIndex = Eintrag;
+        P->Dateien << Datei;
+        Zeigen(QStringLiteral("Tag: Mo., 05. Jänner 2015\r\nBlutzucker 110\r\n"), [this](QWidget* D) {
+            QTest::keyClick(R->RichEdit1, Qt::Key_U, Qt::ControlModifier);
+            QTest::keyClick(D, Qt::Key_Escape);
+        });
+        QCOMPARE(P->DateiDialoge.last().FilterIndex, Eintrag);
+        QCOMPARE(P->Meldungen.size(), 0);
+        QCOMPARE(int(Geschrieben(Datei)), Format);
+        QCOMPARE(R->SaveDialog1.FilterIndex, Format);
+    }
+
     // A save or a print moves no focus and shows no box: it is confirmed below the buttons and said.
     // A failed save has its error box and no confirmation; the next report starts without a message.
     void Bestaetigt()
@@ -556,23 +677,39 @@ private Q_SLOTS:
     void SpeichernFehler_data()
     {
         QTest::addColumn<bool>("VollS");
-        QTest::newRow("kein Ordner") << false;
-        QTest::newRow("voller Datenträger") << true;
+        QTest::addColumn<QString>("Name");
+        QTest::newRow("kein Ordner") << false << "b.rtf";
+        QTest::newRow("voller Datenträger") << true << "b.rtf";
+        QTest::newRow("Tabelle, kein Ordner") << false << "b.csv";
+        QTest::newRow("Tabelle, voller Datenträger") << true << "b.csv";
     }
     void SpeichernFehler()
     {
         QFETCH(bool, VollS);
-        QString Ziel = Pfad("fehlt/b.rtf");
+        QFETCH(QString, Name);
+        QString Ziel = Ordner.filePath(QStringLiteral("fehlt/") + Name);
         if (VollS) {
             const QString Klein = Tmpfs::Einhaengen("size=4k,mode=0700");
             if (Klein.isEmpty())
                 QSKIP("no private mount namespace here");
-            Ziel = Klein + QStringLiteral("/b.rtf");
+            Ziel = Klein + u'/' + Name;
         }
+        // Days enough for a table larger than the small disk; beside the table, a text that fits on it.
+        const bool TabelleS = Name.endsWith(QLatin1String(".csv"));
+        auto Tage = std::make_unique<TDaten>();
+        Tage->Felder = QStringList{"Blutzucker"};
+        for (int i = 0; i < 400; ++i) {
+            TTag T(42005 + i);
+            T.Add(QStringList{QString::number(i)});
+            Tage->Add(T);
+        }
+        R->setTage(std::move(Tage));
         P->Dateien << Ziel;
         bool OffenS = false;
         QWidget* Fokus = nullptr;
-        Zeigen(Zeilen(400, QStringLiteral("Zeile %1 mit etwas Text")), [&](QWidget* D) {
+        const QString Text
+            = TabelleS ? QStringLiteral("A\r\n") : Zeilen(400, QStringLiteral("Zeile %1 mit etwas Text"));
+        Zeigen(Text, [&](QWidget* D) {
             QTest::keyClick(R->RichEdit1, Qt::Key_U, Qt::ControlModifier);
             OffenS = R->isVisible();
             Fokus = QApplication::focusWidget();

@@ -5,10 +5,11 @@
 # first run: the question, the field names dialog, the date dialog, a value
 # typed and saved; every control named, the focus checked after each step.
 # Then go to day (Ctrl+G), the comment search (Ctrl+F) and the week overview (Ctrl+W) in a diary of three days.
+# The week overview saved as a CSV table, its file type chosen by keys in the save dialog.
 # Last a background and a font size chosen by keys, a restart that comes back with both, and the
 # help menu and the change history by their keys.
 # Runs under dbus-run-session with Xvfb; argument: the program to start.
-import os, subprocess, sys, tempfile, time
+import csv, os, subprocess, sys, tempfile, time
 
 import pyatspi
 
@@ -262,6 +263,64 @@ def gehe_und_suche():
     warte_fokus(("text", "Tag:"), "after the week overview")
 
 
+def csv_tabelle():
+    """The week overview saved as a CSV table: the file type reached by keys in the save dialog,
+    a name typed without extension, the table read back with Python's csv module."""
+    global app
+    neu = tempfile.mkdtemp()
+    zwei = os.path.join(neu, "zwei.MRV")
+    tagebuch_schreiben(zwei, ["Blutzucker", "Insulin"], [(42005, "Arzt;\r\nZucker zu hoch\r\n", [["110", "0"]]),
+                                                          (42006, "", [["95", ""], ["130", "4"]])])
+    app = subprocess.Popen([programm, zwei], env=dict(umgebung, HOME=neu, XDG_RUNTIME_DIR=neu), cwd=neu,
+                           stdout=protokoll, stderr=subprocess.STDOUT)
+    if not fenster_fokus("zwei.MRV") or not warte_fokus(("text", "Tag:"), "table: diary opened"):
+        return
+    taste("ctrl+w")
+    if not warte_fokus(("text", "Übersicht einer Woche"), "table: week overview"):
+        return
+    taste("ctrl+u")
+    if not warte(lambda: (fokus_jetzt() or ("", ""))[0] == "text" and fokus_jetzt()[1] != "Übersicht einer Woche",
+                 "table: save dialog"):
+        return
+    name = fokus_jetzt()
+    if name != ("text", "Dateiname:"):
+        fehler.append("table: the save dialog opens on %r" % (name,))
+    # The file type box, one Tab or more away; End picks its last entry.
+    for _ in range(8):
+        if (fokus_jetzt() or ("", ""))[0] == "combo box":
+            break
+        taste("Tab")
+        time.sleep(0.3)
+    if (fokus_jetzt() or ("", ""))[0] != "combo box":
+        fehler.append("table: no file type box by Tab, focus %r" % (fokus_jetzt(),))
+        return
+    taste("End")
+    if not warte(lambda: fokus_jetzt() == ("combo box", "CSV-Tabelle (*.CSV)")
+                 or any(k.getRoleName() == "combo box" and k.name == "CSV-Tabelle (*.CSV)" for k in sichtbar()),
+                 "table: the CSV entry chosen"):
+        return
+    for _ in range(8):
+        if fokus_jetzt() == name:
+            break
+        taste("shift+Tab")
+        time.sleep(0.3)
+    tippe(os.path.join(neu, "woche"))
+    taste("Return")
+    ziel = os.path.join(neu, "woche.CSV")
+    if not warte(lambda: os.path.exists(ziel), "table: woche.CSV written"):
+        return
+    if not warte_fokus(("text", "Übersicht einer Woche"), "table: after saving"):
+        return
+    with open(ziel, newline="", encoding="utf-8-sig") as f:
+        zeilen = list(csv.reader(f, delimiter=";", strict=True))
+    if zeilen != [["Datum", "Eintrag", "Blutzucker", "Insulin", "Kommentar"],
+                  ["01.01.2015", "1", "110", "0", "Arzt;\r\nZucker zu hoch"],
+                  ["02.01.2015", "1", "95", "", ""], ["02.01.2015", "2", "130", "4", ""]]:
+        fehler.append("table: reads %r" % (zeilen,))
+    taste("Escape")
+    warte_fokus(("text", "Tag:"), "table: after the week overview")
+
+
 def fenster_fokus(titel):
     """No window manager gives a new window the keyboard: the user's click, done here by xdotool."""
     if arbeitsplatz_fenster_fokus(umgebung, titel):
@@ -452,6 +511,9 @@ try:
     app.terminate()
     app.wait(5)
     gehe_und_suche()
+    app.terminate()
+    app.wait(5)
+    csv_tabelle()
     app.terminate()
     app.wait(5)
     einstellungen()

@@ -1,3 +1,4 @@
+#include "CsvTabelle.h"
 #include "Datumliste.h"
 #include "GuiTestMain.h"
 #include "Haupt.h"
@@ -11,11 +12,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -46,6 +49,17 @@ class TestHauptFinden : public THauptTest {
         F->SaveDaten.Assign(F->Daten);
         F->EditSetFocus(1);
         return QTest::qWaitFor([this] { return QApplication::focusWidget() == F->Edit(1); });
+    }
+
+    // The days of the diary with these dates, in its order, as an overview holds them.
+    TDaten Auswahl(const QList<int>& ATage) const
+    {
+        TDaten A;
+        A.Felder = F->Daten.Felder;
+        for (int i = 0; i < F->Daten.Count(); ++i)
+            if (ATage.contains(F->Daten.Tag(i).Datum))
+                A.Add(F->Daten.Tag(i));
+        return A;
     }
 
 private Q_SLOTS:
@@ -243,16 +257,46 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
         Taste(Qt::Key(Kurztaste));  // Ctrl+A too reaches the menu, not the field box
-        TDaten Erwartet;
-        Erwartet.Felder = F->Daten.Felder;
-        for (int i = 0; i < F->Daten.Count(); ++i)
-            if (Tage.contains(F->Daten.Tag(i).Datum))
-                Erwartet.Add(F->Daten.Tag(i));
+        const TDaten Erwartet = Auswahl(Tage);
         QCOMPARE(Gesehen, Titel);
         QCOMPARE(Text, Erwartet.TabellenStr());
         QCOMPARE(Punkte, 17);
         QCOMPARE(F->PositionText(), QStringLiteral("Tag: 4/5|1/2"));
         QTRY_COMPARE(QApplication::focusWidget(), F->Edit(2));
+    }
+
+    // The overview saved as a table holds the same days, taken from the diary: a value changed in
+    // the view's text is not in it. The view lets the days go when it closes.
+    void UebersichtAlsTabelle_data() { Uebersichten_data(); }
+    void UebersichtAlsTabelle()
+    {
+        QFETCH(int, Kurztaste);
+        QFETCH(QList<int>, Tage);
+        QVERIFY(Zeigen(*F, *P, {"Blutzucker", "Insulin"}, {1, 2, 1, 2, 1}, 4, 1, {42008, 42009, 42012, 42015, 42016}));
+        F->Daten.Tag(3).Kommentar = QStringLiteral("Sport;\r\nabends\r\n");
+        F->SaveDaten.Assign(F->Daten);
+        QTemporaryDir Ordner;
+        const QString Datei = Ordner.filePath(QStringLiteral("uebersicht.CSV"));
+        P->Dateien << Datei;
+        P->Filter << int(TBerichtFilter::Csv);
+        bool TageS = false;
+        BeimNaechstenDialog([&](QWidget* D) {
+            TageS = F->ReAnsichtForm->Tage() != nullptr;
+            QTest::keyClick(F->ReAnsichtForm->RichEdit1, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(F->ReAnsichtForm->RichEdit1, QStringLiteral("999"));
+            QTest::keyClick(F->ReAnsichtForm->RichEdit1, Qt::Key_U, Qt::ControlModifier);
+            QTest::keyClick(D, Qt::Key_Escape);
+        });
+        Taste(Qt::Key(Kurztaste));
+        QVERIFY(TageS);
+        const TDaten Erwartet = Auswahl(Tage);
+        QFile Gespeichert(Datei);
+        QVERIFY(Gespeichert.open(QIODevice::ReadOnly));
+        const QByteArray Inhalt = Gespeichert.readAll();
+        QCOMPARE(Inhalt, CsvTabelle(Erwartet));
+        QVERIFY(!Inhalt.contains("999"));
+        QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler), QStringList{});
+        QCOMPARE(F->ReAnsichtForm->Tage(), nullptr);
     }
 
     // A day without entries still has its overview: the date line and the comment.

@@ -8,26 +8,12 @@
 
 namespace {
 
-// The value of field AFeld in entry AEintrag; empty where the entry has no such line.
-// The table reads the entries through this alone.
-QString Wert(const TTag& T, int Eintrag, int Feld)
-{
-    return T.TagDaten[Eintrag].value(Feld);
-}
-
 QString DatumZelle(int ADatum)
 {
     int Jahr = 0, Monat = 0, Tag = 0;
     TagZuDatum(ADatum).getDate(&Jahr, &Monat, &Tag);
     const QChar Null(u'0');
     return QStringLiteral("%1.%2.%3").arg(Tag, 2, 10, Null).arg(Monat, 2, 10, Null).arg(Jahr, 4, 10, Null);
-}
-
-// Every comment edited in the program ends with CR LF: a cell ending in a line break would show
-// an empty line in every comment cell.
-QString KommentarZelle(const QString& AKommentar)
-{
-    return CsvFeld(AKommentar.endsWith(QLatin1String("\r\n")) ? AKommentar.chopped(2) : AKommentar);
 }
 
 }
@@ -51,6 +37,7 @@ QByteArray CsvTabelle(const TDaten& ADaten)
     Text += QLatin1String("Kommentar\r\n");
     for (int i = 0; i < ADaten.Count(); ++i) {
         const TTag& T = ADaten.Tag(i);
+        const TTagDaten Eintraege = T.Eintraege();
         const QString Datum = DatumZelle(T.Datum);
         // A day without entries still has its row, for its date and its comment.
         const int Zeilen = std::max(T.Count(), 1);
@@ -61,11 +48,11 @@ QByteArray CsvTabelle(const TDaten& ADaten)
             Text += u';';
             for (int f = 0; f < Felder; ++f) {
                 if (e < T.Count())
-                    Text += CsvFeld(Wert(T, e, f));
+                    Text += CsvFeld(Eintraege[e].value(f));
                 Text += u';';
             }
             if (e == 0)
-                Text += KommentarZelle(T.Kommentar);
+                Text += CsvFeld(T.Kommentar);
             Text += QLatin1String("\r\n");
         }
     }

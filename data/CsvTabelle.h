@@ -16,8 +16,7 @@ QString CsvFeld(const QString& AWert);
 // per entry: the date as dd.mm.yyyy, the entry's number from 1, one cell per field name (a line
 // the entry lacks is empty; lines beyond the field names are left out, as the diary file leaves
 // them out), and on the day's first row its comment. A day without entries has one row with its
-// date and comment. The comment keeps its line breaks; only the line end that closes every
-// comment edited in the program is not written.
+// date and comment. The comment is written exactly as stored, line breaks and all.
 QByteArray CsvTabelle(const TDaten& ADaten);
 
 // Writes the table of ADaten to ADatei as safely as the diary is saved;

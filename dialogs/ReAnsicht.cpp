@@ -201,6 +201,10 @@ TBerichtFilter BerichtFilter(const QString& ADatei, TBerichtFilter AGewaehlt)
         return TBerichtFilter::Pdf;
     if (Endung == QLatin1String("CSV"))
         return TBerichtFilter::Csv;
+    // Both text formats end in .TXT: the chosen one stays, any other kind becomes text that keeps
+    // every character, never rich text or a PDF under a text file's name.
+    if (Endung == QLatin1String("TXT") && AGewaehlt != TBerichtFilter::Ansi && AGewaehlt != TBerichtFilter::Unicode)
+        return TBerichtFilter::Unicode;
     return AGewaehlt;
 }
 

@@ -21,7 +21,8 @@ class TAnsage;
 enum class TBerichtFilter : int { Rtf = 1, Ansi = 2, Unicode = 3, Pdf = 4, Csv = 5 };
 
 // The format a file is written in: the one its typed extension names (.RTF, .PDF, .CSV, in any
-// case), else the chosen entry. .TXT names two formats, so there the entry decides.
+// case), else the chosen entry. .TXT names both text formats: the chosen one stays, any other kind
+// becomes Unicode text.
 TBerichtFilter BerichtFilter(const QString& ADatei, TBerichtFilter AGewaehlt);
 
 class TReAnsichtForm : public TLuDialog {

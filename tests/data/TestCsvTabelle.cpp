@@ -73,32 +73,32 @@ private Q_SLOTS:
         QTest::newRow("Umlaute") << Tagebuch({"Größe"}, {{42005, "Übelkeit\r\n", {{"ä"}}}})
                                  << QByteArray("Datum;Eintrag;Gr\xC3\xB6\xC3\x9F"
                                                "e;Kommentar\r\n"
-                                               "01.01.2015;1;\xC3\xA4;\xC3\x9C"
-                                               "belkeit\r\n");
+                                               "01.01.2015;1;\xC3\xA4;\"\xC3\x9C"
+                                               "belkeit\r\n\"\r\n");
         QTest::newRow("Semikolon") << Tagebuch({"BZ;mg", "B"}, {{42005, "früh; nüchtern\r\n", {{"1;2", "3"}}}})
                                    << QByteArray("Datum;Eintrag;\"BZ;mg\";B;Kommentar\r\n"
                                                  "01.01.2015;1;\"1;2\";3;\"fr\xC3\xBC"
                                                  "h; n\xC3\xBC"
-                                                 "chtern\"\r\n");
+                                                 "chtern\r\n\"\r\n");
         QTest::newRow("Anführungszeichen") << Tagebuch({"\"A\""}, {{42005, "\"gut\"\r\n", {{"5\""}}}})
                                            << QByteArray("Datum;Eintrag;\"\"\"A\"\"\";Kommentar\r\n"
-                                                         "01.01.2015;1;\"5\"\"\";\"\"\"gut\"\"\"\r\n");
+                                                         "01.01.2015;1;\"5\"\"\";\"\"\"gut\"\"\r\n\"\r\n");
         QTest::newRow("mehrzeiliger Kommentar")
             << Tagebuch({"A"}, {{42005, "Arzt:\r\n\r\nZucker zu hoch\r\n", {{"1"}, {"2"}}}})
             << QByteArray("Datum;Eintrag;A;Kommentar\r\n"
-                          "01.01.2015;1;1;\"Arzt:\r\n\r\nZucker zu hoch\"\r\n"
+                          "01.01.2015;1;1;\"Arzt:\r\n\r\nZucker zu hoch\r\n\"\r\n"
                           "01.01.2015;2;2;\r\n");
-        // Written elsewhere or never edited: no line end to leave out, or a lone LF that is the user's.
-        QTest::newRow("Kommentar ohne CR LF am Ende")
+        // Comments exactly as stored: with or without a line end, a lone LF, or nothing but a break.
+        QTest::newRow("Kommentarenden")
             << Tagebuch({"A"}, {{42005, "Feiertag", {{"1"}}}, {42006, "Sport\n", {{"2"}}}, {42007, "\r\n", {{"3"}}}})
             << QByteArray("Datum;Eintrag;A;Kommentar\r\n"
                           "01.01.2015;1;1;Feiertag\r\n"
                           "02.01.2015;1;2;\"Sport\n\"\r\n"
-                          "03.01.2015;1;3;\r\n");
+                          "03.01.2015;1;3;\"\r\n\"\r\n");
         QTest::newRow("Tage ohne Einträge")
             << Tagebuch({"A", "B"}, {{42005, "Urlaub\r\n", {}}, {42006, "", {}}, {42007, "", {{"1", "2"}}}})
             << QByteArray("Datum;Eintrag;A;B;Kommentar\r\n"
-                          "01.01.2015;;;;Urlaub\r\n"
+                          "01.01.2015;;;;\"Urlaub\r\n\"\r\n"
                           "02.01.2015;;;;\r\n"
                           "03.01.2015;1;1;2;\r\n");
         QTest::newRow("weniger Zeilen als Felder") << Tagebuch({"A", "B", "C"}, {{42005, "", {{"7"}, {}}}})
@@ -110,7 +110,7 @@ private Q_SLOTS:
                                                               "01.01.2015;1;7;\r\n");
         QTest::newRow("ohne Feldnamen") << Tagebuch({}, {{42005, "x\r\n", {{"7"}, {"8"}}}})
                                         << QByteArray("Datum;Eintrag;Kommentar\r\n"
-                                                      "01.01.2015;1;x\r\n"
+                                                      "01.01.2015;1;\"x\r\n\"\r\n"
                                                       "01.01.2015;2;\r\n");
         QTest::newRow("Liste der Reihe nach, erstes und letztes Datum")
             << Tagebuch({"A"}, {{219512, "", {{"3"}}}, {2, "", {{"1"}}}, {42376, "", {{"2"}}}})

@@ -40,8 +40,6 @@ erwartet = [["Datum", "Eintrag"] + felder + ["Kommentar"]]
 eintraege = ohne = 0
 for datum, kommentar, zeilen in tage:
     tag = (datetime.date(1899, 12, 30) + datetime.timedelta(days=datum)).strftime("%d.%m.%Y")
-    # The line end after every edited comment is not written; the breaks inside are kept.
-    kommentar = kommentar[:-2] if kommentar.endswith("\r\n") else kommentar
     if not zeilen:
         ohne += 1
         erwartet.append([tag, ""] + [""] * len(felder) + [kommentar])

@@ -607,8 +607,10 @@ private Q_SLOTS:
         QTest::newRow("CSV bei Unicode") << "tabelle.CSV" << Unicode << Csv;
         QTest::newRow("txt bei ANSI") << "bericht.txt" << Ansi << Ansi;
         QTest::newRow("TXT bei Unicode") << "bericht.TXT" << Unicode << Unicode;
-        QTest::newRow("txt bei RTF") << "bericht.txt" << Rtf << Rtf;
-        QTest::newRow("txt bei CSV") << "bericht.txt" << Csv << Csv;
+        // A text file, though the box shows another kind: text, in the form that keeps every character.
+        QTest::newRow("txt bei RTF") << "bericht.txt" << Rtf << Unicode;
+        QTest::newRow("txt bei PDF") << "bericht.Txt" << Pdf << Unicode;
+        QTest::newRow("txt bei CSV") << "bericht.txt" << Csv << Unicode;
         QTest::newRow("ohne Endung") << "bericht" << Pdf << Pdf;
         QTest::newRow("unbekannte Endung") << "bericht.doc" << Unicode << Unicode;
         QTest::newRow("Endung nur am Ordner") << "alt.pdf/bericht" << Ansi << Ansi;

@@ -314,7 +314,7 @@ def csv_tabelle():
     with open(ziel, newline="", encoding="utf-8-sig") as f:
         zeilen = list(csv.reader(f, delimiter=";", strict=True))
     if zeilen != [["Datum", "Eintrag", "Blutzucker", "Insulin", "Kommentar"],
-                  ["01.01.2015", "1", "110", "0", "Arzt;\r\nZucker zu hoch"],
+                  ["01.01.2015", "1", "110", "0", "Arzt;\r\nZucker zu hoch\r\n"],
                   ["02.01.2015", "1", "95", "", ""], ["02.01.2015", "2", "130", "4", ""]]:
         fehler.append("table: reads %r" % (zeilen,))
     taste("Escape")

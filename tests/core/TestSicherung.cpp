@@ -264,10 +264,11 @@ private Q_SLOTS:
             Eigenes = Tmpfs::Einhaengen("size=64k,mode=0700", MS_RDONLY);
             break;
         case KeinRecht:
-            if (::geteuid() == 0)
-                QSKIP("root may write anywhere");
             QVERIFY(QDir().mkdir(Sicherungen));
             QVERIFY(QFile::setPermissions(Sicherungen, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            // Root, and a test in a user namespace of its own, may write there all the same.
+            if (DateiSchreiben(Sicherungen + QStringLiteral("/Probe"), "x"))
+                QSKIP("permissions are not enforced for this test");
             break;
         case OrdnerImWeg:
             QVERIFY(QDir().mkpath(Sicherungen + QStringLiteral("/Juni 2026-12-11 17-05-09.MRV")));

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -48,9 +49,32 @@ QString FilterEndung(const QString& AFilter, const QString& AStandard)
     return M.hasMatch() ? M.captured(1) : AStandard;
 }
 
+// A folder's name typed into the name box and Enter open that folder, as in the platform's own
+// dialogs. Qt's adds the default extension first, unless the name is a folder of the working
+// directory rather than its own: "Sicherungen" and Enter said "Sicherungen.MRV" was not found, and
+// in a save dialog wrote a file of that name.
+class TDateiFenster : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        if (auto* Eingabe = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            Eingabe && !Eingabe->text().isEmpty()) {
+            const QFileInfo Ordner(directory().absoluteFilePath(Eingabe->text()));
+            if (Ordner.isDir()) {
+                setDirectory(Ordner.absoluteFilePath());
+                Eingabe->clear();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 QFileDialog* DateiDialog(QWidget* AParent, const TDateiDialog& ADialog, QFileDialog::AcceptMode AModus)
 {
-    auto* D = new QFileDialog(AParent, ADialog.Titel, ADialog.Ordner, ADialog.Filter);
+    auto* D = new TDateiFenster(AParent, ADialog.Titel, ADialog.Ordner, ADialog.Filter);
     D->setAcceptMode(AModus);
     D->setFileMode(AModus == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     D->setOption(QFileDialog::DontConfirmOverwrite, !ADialog.UeberschreibenFragenS);

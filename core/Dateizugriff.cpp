@@ -22,6 +22,10 @@ void FehlerSetzen(QString* AFehler, const QString& AText)
         *AFehler = AText;
 }
 
+// A temporary file's name: ".", the diary's name, TempMitte, then the six characters mkstemp fills in.
+const QString TempMitte = QStringLiteral(".merovan-");
+const QByteArray TempMuster(6, 'X');
+
 }
 
 QString SystemfehlerText(int ACode)
@@ -65,15 +69,20 @@ QString SystemfehlerText(int ACode)
 QString TempPrefix(const QString& AFilename)
 {
     // Hidden, and named after the diary and the program, so nobody takes it for a diary.
-    return QStringLiteral(".") + QFileInfo(AFilename).fileName() + QStringLiteral(".merovan-");
+    return QStringLiteral(".") + QFileInfo(AFilename).fileName() + TempMitte;
+}
+
+QString TempZiel(const QString& AName)
+{
+    const qsizetype Ende = AName.size() - TempMuster.size() - TempMitte.size();
+    if (Ende <= 1 || !AName.startsWith(u'.') || AName.mid(Ende, TempMitte.size()) != TempMitte)
+        return {};
+    return AName.mid(1, Ende - 1);
 }
 
 #ifdef Q_OS_UNIX
 
 namespace {
-
-// The six characters mkstemp replaces with a unique name.
-const QByteArray TempMuster(6, 'X');
 
 // The system's reason for the last failure.
 bool Fehlschlag(QString* AFehler, int ACode = errno)

@@ -28,5 +28,9 @@ bool DateiErsetzen(const QString& AFilename, const std::function<bool(const TSch
 // beside it, so that one left by a killed save can be found and removed.
 QString TempPrefix(const QString& AFilename);
 
+// The name of the file a save was writing when AName is one of its temporary
+// files (the other way round from TempPrefix); empty otherwise.
+QString TempZiel(const QString& AName);
+
 // A German sentence for a system error code (errno).
 QString SystemfehlerText(int ACode);

@@ -5,6 +5,7 @@
 
 #include "LuUtils.h"
 #include "Plattform.h"
+#include "Sicherung.h"
 
 #include <QAction>
 #include <QApplication>
@@ -126,6 +127,12 @@ bool TForm1::Speichern(bool SpeichernUnterS)
     QString Ziel = FFilename;
     if (SpeichernUnterS) {
         DateiDialogVorbereiten(SaveDialog1);
+        // A backup on show: the dialog offers the diary it was made of, so restoring it is
+        // Enter and the overwrite question.
+        if (const QString Original = GesichertesOriginal(FFilename); !Original.isEmpty()) {
+            SaveDialog1.Ordner = Ordnerteil(Original);
+            SaveDialog1.Dateiname = QFileInfo(Original).fileName();
+        }
         Ziel = Plattform().SpeichernDialog(this, SaveDialog1);
         if (Ziel.isEmpty()) {
             SetActiveControl();
@@ -133,7 +140,10 @@ bool TForm1::Speichern(bool SpeichernUnterS)
         }
     }
     QString Fehler;
+    // Made while the old file still has its name; it never stops the save.
+    TSicherung Sicherung(Ziel);
     const bool OkS = Daten.SaveToFile(Ziel, &Fehler);
+    Sicherung.Abschliessen(OkS);
     if (OkS) {
         // The new name is taken only once the file is written, so a failed
         // "save as" leaves the diary tied to the file it came from.
@@ -148,7 +158,9 @@ bool TForm1::Speichern(bool SpeichernUnterS)
         SetActiveControl();
     // The focus stays where it was and no box appears: without this the save would end in silence.
     if (OkS)
-        Bestaetigen(QStringLiteral("Gespeichert: %1").arg(Dateiteil()));
+        Bestaetigen(Sicherung.Fehler().isEmpty()
+                        ? QStringLiteral("Gespeichert: %1").arg(Dateiteil())
+                        : QStringLiteral("Gespeichert, aber ohne Sicherung: %1").arg(Sicherung.Fehler()));
     return OkS;
 }
 

@@ -150,6 +150,58 @@ private Q_SLOTS:
         QCOMPARE(P.OeffnenDialog(nullptr, D), QString());
     }
 
+    // A folder's name and Enter open the folder, in both dialogs; a name and Enter then choose the file in it.
+    void OrdnerNameOeffnetOrdner_data()
+    {
+        QTest::addColumn<bool>("SpeichernS");
+        QTest::newRow("Öffnen") << false;
+        QTest::newRow("Speichern unter") << true;
+    }
+
+    void OrdnerNameOeffnetOrdner()
+    {
+        QFETCH(bool, SpeichernS);
+        TQtPlattform P;
+        QTemporaryDir Ordner;
+        QVERIFY(QDir(Ordner.path()).mkdir(QStringLiteral("Sicherungen")));
+        const QString Datei = Ordner.filePath(QStringLiteral("Sicherungen/Juni 2026-12-11 17-05-09.MRV"));
+        QVERIFY(QFile(Datei).open(QIODevice::WriteOnly));
+        TDateiDialog D{QStringLiteral("Öffnen"),
+                       QStringLiteral("Datendateien (*.MRV)"),
+                       QStringLiteral("MRV"),
+                       Ordner.path(),
+                       QString(),
+                       true};
+        QString Verzeichnis, Meldung;
+        bool OffenS = false;
+        BeimNaechstenDialog([&](QWidget* W) {
+            auto* F = qobject_cast<QFileDialog*>(W);
+            auto* Eingabe = F->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QTest::keyClicks(Eingabe, QStringLiteral("Sicherungen"));
+            // A box saying "Sicherungen.MRV" was not found is closed, so that the test fails and does not wait.
+            QTimer::singleShot(1000, F, [&Meldung] {
+                if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    Meldung = Box->text();
+                    Box->reject();
+                }
+            });
+            QTest::keyClick(Eingabe, Qt::Key_Return);
+            QCOMPARE(Meldung, QString());
+            Verzeichnis = F->directory().absolutePath();
+            OffenS = F->isVisible();
+            QVERIFY(Eingabe->text().isEmpty());
+            QTest::keyClicks(Eingabe, QFileInfo(Datei).fileName());
+            // Saving over the file asks first.
+            if (SpeichernS)
+                BeimNaechstenDialog([](QWidget* Frage) { QTest::keyClick(Frage, Qt::Key_J, Qt::AltModifier); });
+            QTest::keyClick(Eingabe, Qt::Key_Return);
+        });
+        const QString Gewaehlt = SpeichernS ? P.SpeichernDialog(nullptr, D) : P.OeffnenDialog(nullptr, D);
+        QCOMPARE(Verzeichnis, QDir(Ordner.filePath(QStringLiteral("Sicherungen"))).absolutePath());
+        QVERIFY(OffenS);
+        QCOMPARE(Gewaehlt, QDir::toNativeSeparators(Datei));
+    }
+
     // The extension follows the format chosen; the chosen format and name come back for the next time.
     void SpeichernDialogFormatWahl()
     {

@@ -6,6 +6,7 @@
 # typed and saved; every control named, the focus checked after each step.
 # Then go to day (Ctrl+G), the comment search (Ctrl+F) and the week overview (Ctrl+W) in a diary of three days.
 # The week overview saved as a CSV table, its file type chosen by keys in the save dialog.
+# Then the backups two saves keep, one opened from "Öffnen" by its keys and restored by "Speichern unter".
 # Last a background and a font size chosen by keys, a restart that comes back with both, and the
 # help menu and the change history by their keys.
 # Runs under dbus-run-session with Xvfb; argument: the program to start.
@@ -421,6 +422,83 @@ def einstellungen():
         taste("Escape")
 
 
+def hauptfenster_titel():
+    """The caption of the program's main window as the screen reader reads it."""
+    return next((k.name for k in sichtbar() if k.getRoleName() == "frame" and (k.name or "").endswith(" - Merovan V1.02")),
+                None)
+
+
+def sicherungen():
+    """Two saves keep the two replaced versions in "Sicherungen" beside the diary. The open dialog
+    reaches one by keys: the folder's name and Enter, Shift+Tab to the files, a line down and up,
+    Enter. Save as then offers the diary's own name: Enter, Ja, and the diary is restored."""
+    global app
+    neu = tempfile.mkdtemp()
+    juni = os.path.join(neu, "juni.MRV")
+    ordner = os.path.join(neu, "Sicherungen")
+    tagebuch_schreiben(juni, ["Blutzucker"], [(42005, "", [["110"]])])
+    app = subprocess.Popen([programm, juni], env=dict(umgebung, HOME=neu, XDG_RUNTIME_DIR=neu), stdout=protokoll,
+                           stderr=subprocess.STDOUT)
+    if not fenster_fokus("juni.MRV") or not warte_fokus(("text", "Tag:"), "backups: diary opened"):
+        return
+    fassungen = []
+    for anzahl, wert in ((1, "120"), (2, "130")):
+        fassungen.append(open(juni, "rb").read())
+        taste("Down")
+        if not warte_fokus(("text", "Blutzucker"), "backups: first field"):
+            return
+        tippe(wert)
+        taste("ctrl+s")
+        if not warte(lambda: os.path.isdir(ordner) and len(os.listdir(ordner)) == anzahl, "backup %d" % anzahl):
+            return
+        warte(lambda: any(k.name == "Gespeichert: juni.MRV" for k in sichtbar()), "confirmation %d" % anzahl)
+        taste("Up")
+    inhalte = {n: open(os.path.join(ordner, n), "rb").read() for n in os.listdir(ordner)}
+    if sorted(inhalte.values()) != sorted(fassungen):
+        fehler.append("the backups %r do not hold the two replaced versions" % sorted(inhalte))
+
+    taste("ctrl+o")
+    if not warte(lambda: any(k.getRoleName() == "dialog" and k.name == "Öffnen" for k in sichtbar()), "open dialog"):
+        return
+    warte(lambda: (fokus_jetzt() or ("", ""))[0] == "text", "open dialog: the file name box")
+    if not any(k.name == "Sicherungen" for k in sichtbar()):
+        fehler.append("open dialog: the folder Sicherungen is not shown")
+    tippe("Sicherungen")
+    taste("Return")
+    if not warte(lambda: all(any(k.name == n for k in sichtbar()) for n in inhalte), "open dialog: the backups shown"):
+        return
+    taste("shift+Tab")
+    time.sleep(0.5)
+    taste("Down", "Up")
+    time.sleep(0.5)
+    taste("Return")
+    if not warte(lambda: (hauptfenster_titel() or "")[:-len(" - Merovan V1.02")] in inhalte, "a backup opened"):
+        return
+    name = hauptfenster_titel()[:-len(" - Merovan V1.02")]
+    if not fenster_fokus(hauptfenster_titel()):
+        return
+    taste("Down")
+    if warte_fokus(("text", "Blutzucker"), "backup: first field"):
+        wert = next((k.queryText().getText(0, -1) for k in sichtbar()
+                     if k.getRoleName() == "text" and k.name == "Blutzucker"), None)
+        if [wert] != tagebuch_lesen(os.path.join(ordner, name))[1][0][0]:
+            fehler.append("the backup %s shows %r" % (name, wert))
+
+    taste("ctrl+u")
+    if not warte(lambda: any(k.getRoleName() == "dialog" and k.name == "Speichern unter" for k in sichtbar()),
+                 "save as dialog"):
+        return
+    time.sleep(0.5)
+    taste("Return")
+    if not warte(lambda: any(k.getRoleName() == "push button" and k.name == "Ja" for k in sichtbar()),
+                 "the overwrite question"):
+        return
+    taste("alt+j")
+    if warte(lambda: open(juni, "rb").read() == inhalte[name], "the diary restored from %s" % name):
+        warte(lambda: len(os.listdir(ordner)) == 3, "the replaced diary kept in turn")
+        warte(lambda: hauptfenster_titel() == "juni.MRV - Merovan V1.02", "the diary's name in the caption")
+
+
 def erster_start():
     global app
     neu = tempfile.mkdtemp()
@@ -516,6 +594,9 @@ try:
     csv_tabelle()
     app.terminate()
     app.wait(5)
+    sicherungen()
+    app.terminate()
+    app.wait(5)
     einstellungen()
 finally:
     beenden(app, bus, xvfb)
@@ -527,4 +608,4 @@ if fehler:
     xvfb_log.seek(0)
     print("display %s, Xvfb exit %r, output:\n%s" % (anzeige, xvfb.returncode, xvfb_log.read()))
     sys.exit(1)
-print("PASS: names, texts and focus as a screen reader sees them, in an opened diary, in a first run, in go to day, the comment search, the week overview, the settings kept over a restart, and the help menu with the change history")
+print("PASS: names, texts and focus as a screen reader sees them, in an opened diary, in a first run, in go to day, the comment search, the week overview, a backup opened and restored, the settings kept over a restart, and the help menu with the change history")

@@ -1,0 +1,34 @@
+// "DATEI N [SAVES]": saves two versions of an N-day diary to DATEI by turns, each save with the
+// backup the program makes, until it is killed, or SAVES times (scripts/kill-speichern.sh and
+// TestSicherung kill it and check the diary and its backups).
+
+#include "Sicherung.h"
+#include "Tagebuch.h"
+
+#include <QFile>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3 && argc != 4)
+        return 2;
+    const QString Datei = QString::fromLocal8Bit(argv[1]);
+    TDaten A = GrossesTagebuch(std::atoi(argv[2]));
+    TDaten B(A);
+    B.Tag(0).Kommentar = QStringLiteral("Die andere Fassung");
+    // The two versions for comparison, then the first save; the marker says all are there.
+    if (!A.SaveToFile(Datei + QStringLiteral(".a")) || !B.SaveToFile(Datei + QStringLiteral(".b"))
+        || !A.SaveToFile(Datei) || !QFile(Datei + QStringLiteral(".bereit")).open(QIODevice::WriteOnly))
+        return 1;
+    const int Grenze = argc == 4 ? std::atoi(argv[3]) : -1;
+    for (int n = 0; n != Grenze; ++n) {
+        // As the main window saves.
+        TSicherung Sicherung(Datei);
+        const bool OkS = (n % 2 ? A : B).SaveToFile(Datei);
+        Sicherung.Abschliessen(OkS);
+        if (!OkS)
+            return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,230 @@
+#include "GuiTestMain.h"
+#include "Haupt.h"
+#include "HauptTest.h"
+#include "Mithoeren.h"
+#include "Sicherung.h"
+#include "TFakePlattform.h"
+#include "TestDateien.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#ifdef Q_OS_LINUX
+#include "Systemfehler.h"
+#include "Tmpfs.h"
+#endif
+
+namespace {
+
+// The first field's value in the diary file.
+QString ErsterWert(const QString& ADatei)
+{
+    TDaten D;
+    return D.LoadFromFile(ADatei) ? D.Tag(0).TagDaten.value(0).value(0) : QStringLiteral("kein Tagebuch");
+}
+
+}
+
+class TestHauptSicherung : public THauptTest {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> FOrdner;
+
+    QString Pfad(const QString& AName) const { return FOrdner->filePath(AName); }
+
+    void Taste(Qt::Key ATaste) { QTest::keyClick(QApplication::focusWidget(), ATaste, Qt::ControlModifier); }
+
+    // Types AWert into the first field in place of its value and saves with Ctrl+S.
+    void Eintippen(const QString& AWert)
+    {
+        F->Edit(1)->setFocus();
+        F->Edit(1)->clear();
+        QTest::keyClicks(F->Edit(1), AWert);
+        Taste(Qt::Key_S);
+    }
+
+    // A diary with one day and one entry of fields A and B, saved as ADatei and on show.
+    bool Gespeichert(const QString& ADatei)
+    {
+        if (!Zeigen(*F, *P, {"A", "B"}, {1}, 1, 1) || !F->Daten.SaveToFile(ADatei))
+            return false;
+        F->setFilename(ADatei);
+        return true;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        Anfangen();
+        FOrdner = std::make_unique<QTemporaryDir>();
+    }
+    void cleanup()
+    {
+        Aufhoeren();
+        FOrdner.reset();
+    }
+
+    // Three saves: the first makes the diary, each further one keeps the version it replaced,
+    // byte for byte, as a diary of its own beside it; every save is confirmed as before.
+    void DreiSpeicherungenZweiSicherungen()
+    {
+        QVERIFY(Zeigen(*F, *P, {"A", "B"}, {1}, 1, 1));
+        const QString Datei = Pfad(QStringLiteral("Juni.MRV"));
+        P->Dateien << Datei;
+        TMithoeren Ohr;
+        QList<QByteArray> Fassungen;
+        for (const char* Wert : {"101", "102", "103"}) {
+            Eintippen(QString::fromLatin1(Wert));
+            QCOMPARE(F->StatusText(), QStringLiteral("Gespeichert: Juni.MRV"));
+            Fassungen << DateiLesen(Datei);
+        }
+        QCOMPARE(Gehoert().filter(QStringLiteral("Ansage")),
+                 QStringList(3, QStringLiteral("Ansage Gespeichert: Juni.MRV")));
+        const QStringList S = Sicherungen(Datei);
+        QCOMPARE(S.size(), 2);
+        QCOMPARE(DateiLesen(S[0]), Fassungen[1]);
+        QCOMPARE(DateiLesen(S[1]), Fassungen[0]);
+        QCOMPARE(ErsterWert(S[0]), QStringLiteral("102"));
+        QCOMPARE(ErsterWert(S[1]), QStringLiteral("101"));
+        const QRegularExpression Name(
+            QStringLiteral("^Juni \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d( \\(2\\))?\\.MRV$"));
+        for (const QString& Sicherung : S) {
+            QCOMPARE(QFileInfo(Sicherung).absolutePath(), Pfad(QStringLiteral("Sicherungen")));
+            QVERIFY2(Name.match(QFileInfo(Sicherung).fileName()).hasMatch(), qPrintable(Sicherung));
+        }
+        QCOMPARE(DateiLesen(Datei), Fassungen[2]);
+        QVERIFY(P->Texte(TFakePlattform::TArt::Fehler).isEmpty());
+    }
+
+    // A backup that cannot be made: the diary is saved, and the confirmation says it has no backup
+    // and why, in the status bar and to the screen reader; no error box.
+    void SicherungScheitert_data()
+    {
+        QTest::addColumn<bool>("VollS");
+        QTest::addColumn<QString>("Grund");
+        QTest::newRow("voller Datenträger")
+            << true << QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz frei.");
+        QTest::newRow("Ordner im Weg") << false
+                                       << QStringLiteral("Ein Ordner namens \"%1\" steht der Sicherung im Weg.");
+    }
+
+    void SicherungScheitert()
+    {
+        QFETCH(bool, VollS);
+        QFETCH(QString, Grund);
+        QString Ordner = FOrdner->path();
+#ifdef Q_OS_LINUX
+        // Room for the diary and one more file or folder: the backup's folder takes it, the
+        // backup finds none, its folder goes again, and the save's new file has the room.
+        if (VollS)
+            Ordner = Tmpfs::Einhaengen("nr_inodes=3,mode=0700");
+#endif
+        if (Ordner.isEmpty())
+            QSKIP("no private mount namespace here");
+        const QString Datei = Ordner + QStringLiteral("/Juni.MRV");
+        QVERIFY(Gespeichert(Datei));
+        if (!VollS) {
+            const QString Name
+                = QStringLiteral("Juni %1.MRV")
+                      .arg(QFileInfo(Datei).lastModified().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
+            QVERIFY(QDir(Ordner).mkpath(QStringLiteral("Sicherungen/") + Name));
+            Grund = Grund.arg(Name);
+        }
+        TMithoeren Ohr;
+        Eintippen(QStringLiteral("55"));
+        const QString Meldung = QStringLiteral("Gespeichert, aber ohne Sicherung: ") + Grund;
+        QCOMPARE(F->StatusText(), Meldung);
+        QCOMPARE(Gehoert().filter(QStringLiteral("Ansage")), QStringList{QStringLiteral("Ansage ") + Meldung});
+        QVERIFY(P->Meldungen.isEmpty());
+        QCOMPARE(ErsterWert(Datei), QStringLiteral("55"));
+        QVERIFY(F->Daten.Ident(F->SaveDaten));
+        QCOMPARE(Sicherungen(Datei), QStringList{});
+        if (VollS) {
+            QCOMPARE(QDir(Ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList{"Juni.MRV"});
+#ifdef Q_OS_LINUX
+            Tmpfs::Aushaengen(Ordner);
+#endif
+        }
+    }
+
+    // A backup is opened as any diary, from the diary's folder, where the backups' folder lies.
+    // Saving it changes that backup alone. Save as offers the diary's own name, so restoring is
+    // Enter and the overwrite question; the diary it replaces is kept in turn.
+    void SicherungOeffnenUndWiederherstellen()
+    {
+        const QString Datei = Pfad(QStringLiteral("Juni.MRV"));
+        QVERIFY(Gespeichert(Datei));
+        Eintippen(QStringLiteral("102"));
+        const QByteArray Zweite = DateiLesen(Datei);
+        const QString Sicherung = Sicherungen(Datei).value(0);
+        QVERIFY(!Sicherung.isEmpty());
+        const QString Name = QFileInfo(Sicherung).fileName();
+
+        P->Dateien << Sicherung;
+        Taste(Qt::Key_O);
+        QCOMPARE(QDir(P->DateiDialoge.last().Ordner).absolutePath(), FOrdner->path());
+        QCOMPARE(F->windowTitle(), Name + QStringLiteral(" - Merovan V1.02"));
+        QCOMPARE(F->Edit(1)->text(), QStringLiteral("11"));
+
+        Eintippen(QStringLiteral("103"));
+        QCOMPARE(F->StatusText(), QStringLiteral("Gespeichert: ") + Name);
+        QCOMPARE(ErsterWert(Sicherung), QStringLiteral("103"));
+        QCOMPARE(DateiLesen(Datei), Zweite);
+        QCOMPARE(Sicherungen(Datei), QStringList{Sicherung});
+        QVERIFY(!QFileInfo::exists(Pfad(QStringLiteral("Sicherungen/Sicherungen"))));
+
+        P->Dateien << Datei;
+        Taste(Qt::Key_U);
+        const TDateiDialog& Dialog = P->DateiDialoge.last();
+        QCOMPARE(QDir(Dialog.Ordner).absolutePath(), FOrdner->path());
+        QCOMPARE(Dialog.Dateiname, QStringLiteral("Juni.MRV"));
+        QVERIFY(Dialog.UeberschreibenFragenS);
+        QCOMPARE(F->windowTitle(), QStringLiteral("Juni.MRV - Merovan V1.02"));
+        QCOMPARE(F->StatusText(), QStringLiteral("Gespeichert: Juni.MRV"));
+        QCOMPARE(ErsterWert(Datei), QStringLiteral("103"));
+        const QStringList Danach = Sicherungen(Datei);
+        QCOMPARE(Danach.size(), 2);
+        QCOMPARE(DateiLesen(Danach[0]), Zweite);
+        QCOMPARE(Danach[1], Sicherung);
+        QVERIFY(P->Texte(TFakePlattform::TArt::Fehler).isEmpty());
+    }
+
+#ifdef Q_OS_LINUX
+    // A save that fails in the data folder takes its backup back, and the folder made for it:
+    // with the diary gone, the data folder is removed at the end as before.
+    void DatenordnerOhneSicherungen()
+    {
+        const QString Ordner = TForm1::DatenOrdner();
+        const QString Datei = Ordner + QStringLiteral("Juni.MRV");
+        QVERIFY(Gespeichert(Datei));
+        {
+            TSystemfehlerSetzen Voll({QDir(Ordner).absolutePath(), 0});
+            Eintippen(QStringLiteral("7"));
+        }
+        QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler).size(), 1);
+        P->Meldungen.clear();
+        QVERIFY(!QFileInfo::exists(Ordner + QStringLiteral("Sicherungen")));
+        QVERIFY(QFile::remove(Datei));
+        F.reset();
+        QVERIFY(!QDir(Ordner).exists());
+    }
+#endif
+};
+
+int main(int argc, char** argv)
+{
+#ifdef Q_OS_LINUX
+    Tmpfs::Vorbereiten();  // before Qt starts any thread
+#endif
+    TTestHeim Heim;
+    QApplication App(argc, argv);
+    ProgrammEinrichten();
+    TestHauptSicherung Test;
+    return QTest::qExec(&Test, argc, argv);
+}
+#include "TestHauptSicherung.moc"

@@ -24,7 +24,7 @@ namespace {
 QString ErsterWert(const QString& ADatei)
 {
     TDaten D;
-    return D.LoadFromFile(ADatei) ? D.Tag(0).TagDaten.value(0).value(0) : QStringLiteral("kein Tagebuch");
+    return D.LoadFromFile(ADatei) ? D.Tag(0).Eintrag(0).value(0) : QStringLiteral("kein Tagebuch");
 }
 
 }

@@ -4,6 +4,13 @@
 
 #include "TDaten.h"
 
+#include <QFile>
+#include <cstdio>
+#ifdef Q_OS_UNIX
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 inline TDaten GrossesTagebuch(int ATage)
 {
     TDaten D;
@@ -25,3 +32,33 @@ inline TDaten GrossesTagebuch(int ATage)
     D.Assign(Roh);
     return D;
 }
+
+// Saves such a diary to APfad, made in a child process where there is one, so that no
+// memory of building it is left to the measurements of the caller; false when it failed.
+inline bool GrossesTagebuchSpeichern(int ATage, const QString& APfad)
+{
+#ifdef Q_OS_UNIX
+    if (const pid_t Kind = fork(); Kind == 0)
+        _exit(GrossesTagebuch(ATage).SaveToFile(APfad) ? 0 : 1);
+    else
+        waitpid(Kind, nullptr, 0);
+    return QFile::exists(APfad);
+#else
+    return GrossesTagebuch(ATage).SaveToFile(APfad);
+#endif
+}
+
+#ifdef Q_OS_UNIX
+// The memory this process holds now (resident), in KiB.
+inline long RssKiB()
+{
+    long Seiten = 0;
+    long Resident = 0;
+    if (FILE* F = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(F, "%ld %ld", &Seiten, &Resident) != 2)
+            Resident = 0;
+        std::fclose(F);
+    }
+    return Resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+#endif

@@ -31,19 +31,8 @@ QString DateiFuer(int ATage)
 {
     static QTemporaryDir Ordner;
     const QString Pfad = Ordner.filePath(QStringLiteral("bench%1.mrv").arg(ATage));
-    if (!QFile::exists(Pfad)) {
-#ifdef Q_OS_UNIX
-        // Made in a child, so that no memory of building it is left to measurements here.
-        if (const pid_t Kind = fork(); Kind == 0)
-            _exit(GrossesTagebuch(ATage).SaveToFile(Pfad) ? 0 : 1);
-        else
-            waitpid(Kind, nullptr, 0);
-#else
-        GrossesTagebuch(ATage).SaveToFile(Pfad);
-#endif
-        if (!QFile::exists(Pfad))
-            std::abort();
-    }
+    if (!QFile::exists(Pfad) && !GrossesTagebuchSpeichern(ATage, Pfad))
+        std::abort();
     return Pfad;
 }
 
@@ -128,18 +117,6 @@ void VergleichenFremd(benchmark::State& S)
 }
 
 #ifdef Q_OS_UNIX
-long RssKiB()
-{
-    long Seiten = 0;
-    long Resident = 0;
-    if (FILE* F = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(F, "%ld %ld", &Seiten, &Resident) != 2)
-            Resident = 0;
-        std::fclose(F);
-    }
-    return Resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 // Runs AMessen in a fresh child and returns what it wrote: a time in ms.
 double ImKind(double (*AMessen)(const QString&), const QString& APfad)
 {
@@ -243,13 +220,7 @@ int main(int argc, char** argv)
         const int Tage = std::atoi(argv[2]);
         QTemporaryDir Ordner;
         const QString Pfad = Ordner.filePath(QStringLiteral("spitze.mrv"));
-        // The file is made in a child, so its memory does not count here.
-        if (const pid_t Kind = fork(); Kind == 0) {
-            _exit(GrossesTagebuch(Tage).SaveToFile(Pfad) ? 0 : 1);
-        } else {
-            int Status = 0;
-            waitpid(Kind, &Status, 0);
-        }
+        GrossesTagebuchSpeichern(Tage, Pfad);
         rusage Vorher{};
         getrusage(RUSAGE_SELF, &Vorher);
         TDaten D;

@@ -127,18 +127,6 @@ TProzessZeit ProzessMs(const std::vector<const char*>& AArgumente)
     return {double(Uhr.nsecsElapsed()) / 1e6, Ms(Verbrauch.ru_utime) + Ms(Verbrauch.ru_stime)};
 }
 
-long RssKiB()
-{
-    long Seiten = 0;
-    long Resident = 0;
-    if (FILE* F = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(F, "%ld %ld", &Seiten, &Resident) != 2)
-            Resident = 0;
-        std::fclose(F);
-    }
-    return Resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 // The program's memory once started with ADatei and on show, in a fresh child.
 long GestartetKiB(const QString& ADatei)
 {
@@ -180,6 +168,13 @@ BENCHMARK(FensterMitMenuUndFeldern)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings of their own, shared by the processes started from here: the user's last
+    // diary must not open in an empty start.
+    const QTemporaryDir Einstellungen;
+    if (qEnvironmentVariableIsEmpty("MEROVAN_BENCH_EINSTELLUNGEN")) {
+        qputenv("MEROVAN_BENCH_EINSTELLUNGEN", "1");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Einstellungen.path()));
+    }
     // One whole process: the bare window, or the program with the diary named.
     if (argc == 2 && std::strcmp(argv[1], "--einmal-fenster") == 0) {
         QApplication App(argc, argv);
@@ -229,10 +224,7 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "--speicher") == 0) {
         QTemporaryDir Ordner;
         const QString Datei = Ordner.filePath(QStringLiteral("gross.MRV"));
-        if (const pid_t Kind = fork(); Kind == 0)
-            _exit(GrossesTagebuch(std::atoi(argv[2])).SaveToFile(Datei) ? 0 : 1);
-        else
-            waitpid(Kind, nullptr, 0);
+        GrossesTagebuchSpeichern(std::atoi(argv[2]), Datei);
         const long Leer = GestartetKiB(QString());
         const long Voll = GestartetKiB(Datei);
         std::printf("%s days: started with the diary %ld KiB, empty start %ld KiB, +%.1f MB\n", argv[2], Voll, Leer,

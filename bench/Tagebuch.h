@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <cstdio>
+#include <cstdlib>
 #ifdef Q_OS_UNIX
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +50,28 @@ inline bool GrossesTagebuchSpeichern(int ATage, const QString& APfad)
 }
 
 #ifdef Q_OS_UNIX
+// Runs AMessen in a fresh child process and returns what it measured there; AFehlt when
+// the child gave nothing.
+template <class T, class F>
+T ImKind(F AMessen, T AFehlt)
+{
+    int Rohr[2];
+    if (pipe(Rohr) != 0)
+        std::abort();
+    if (fork() == 0) {
+        close(Rohr[0]);
+        const T Wert = AMessen();
+        _exit(write(Rohr[1], &Wert, sizeof Wert) == sizeof Wert ? 0 : 1);
+    }
+    close(Rohr[1]);
+    T Wert = AFehlt;
+    if (read(Rohr[0], &Wert, sizeof Wert) != sizeof Wert)
+        Wert = AFehlt;
+    close(Rohr[0]);
+    wait(nullptr);
+    return Wert;
+}
+
 // The memory this process holds now (resident), in KiB.
 inline long RssKiB()
 {

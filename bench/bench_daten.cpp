@@ -60,14 +60,20 @@ void NurBytesLesen(benchmark::State& S)
     S.SetItemsProcessed(S.iterations() * S.range(0));
 }
 
-// A loaded diary with one changed day, saved as the main window saves it.
+// The diary as the main window has it before a save: loaded, one day changed.
+void GeaendertLaden(TDaten& AD, int ATage)
+{
+    AD.LoadFromFile(DateiFuer(ATage));
+    AD.Tag(AD.Count() / 2).Kommentar = QStringLiteral("geändert");
+}
+
+// Such a diary saved as the main window saves it.
 void Speichern(benchmark::State& S)
 {
     QTemporaryDir Ordner;
     const QString Pfad = Ordner.filePath(QStringLiteral("s.mrv"));
     TDaten D;
-    D.LoadFromFile(DateiFuer(int(S.range(0))));
-    D.Tag(D.Count() / 2).Kommentar = QStringLiteral("geändert");
+    GeaendertLaden(D, int(S.range(0)));
     for (auto _ : S) {
         if (!D.SaveToFile(Pfad))
             S.SkipWithError("save failed");
@@ -81,8 +87,7 @@ void NurBytesSchreiben(benchmark::State& S)
     QTemporaryDir Ordner;
     const QString Pfad = Ordner.filePath(QStringLiteral("s.mrv"));
     TDaten D;
-    D.LoadFromFile(DateiFuer(int(S.range(0))));
-    D.Tag(D.Count() / 2).Kommentar = QStringLiteral("geändert");
+    GeaendertLaden(D, int(S.range(0)));
     QByteArray Inhalt;
     D.SaveToBytes(Inhalt);
     for (auto _ : S) {
@@ -117,29 +122,6 @@ void VergleichenFremd(benchmark::State& S)
 }
 
 #ifdef Q_OS_UNIX
-// Runs AMessen in a fresh child and returns what it wrote: a time in ms.
-double ImKind(double (*AMessen)(const QString&), const QString& APfad)
-{
-    int Rohr[2];
-    if (pipe(Rohr) != 0)
-        std::abort();
-    if (fork() == 0) {
-        close(Rohr[0]);
-        const double Wert = AMessen(APfad);
-        if (write(Rohr[1], &Wert, sizeof Wert) != sizeof Wert)
-            _exit(1);
-        _exit(0);
-    }
-    close(Rohr[1]);
-    double Wert = -1;
-    if (read(Rohr[0], &Wert, sizeof Wert) != sizeof Wert)
-        Wert = -1;
-    close(Rohr[0]);
-    int Status = 0;
-    wait(&Status);
-    return Wert;
-}
-
 double EinmalLaden(const QString& APfad)
 {
     QElapsedTimer Uhr;
@@ -187,8 +169,8 @@ int main(int argc, char** argv)
         std::vector<double> Laden;
         std::vector<double> Lesen;
         for (int i = 0; i < 9; ++i) {
-            Lesen.push_back(ImKind(EinmalLesen, Pfad));
-            Laden.push_back(ImKind(EinmalLaden, Pfad));
+            Lesen.push_back(ImKind([&Pfad] { return EinmalLesen(Pfad); }, -1.0));
+            Laden.push_back(ImKind([&Pfad] { return EinmalLaden(Pfad); }, -1.0));
         }
         const double Ml = Median(Laden);
         const double Mb = Median(Lesen);

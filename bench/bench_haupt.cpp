@@ -5,8 +5,8 @@
 // "--prozess" times whole processes from start to quit: the program with a ten-year diary
 // against the bare window with a menu and eleven edit boxes.
 
-#include "BenchMain.h"
 #include "Haupt.h"
+#include "LuUtilsGui.h"
 #include "Tagebuch.h"
 
 #include <QApplication>
@@ -130,30 +130,15 @@ TProzessZeit ProzessMs(const std::vector<const char*>& AArgumente)
 // The program's memory once started with ADatei and on show, in a fresh child.
 long GestartetKiB(const QString& ADatei)
 {
-    int Rohr[2];
-    if (pipe(Rohr) != 0)
-        std::abort();
-    if (fork() == 0) {
-        close(Rohr[0]);
-        long Kib = 0;
-        {
+    return ImKind(
+        [&ADatei] {
             TForm1 F(ADatei);
             F.show();
             while (F.Timer1.isActive() || !F.isVisible())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            Kib = RssKiB();
-        }
-        if (write(Rohr[1], &Kib, sizeof Kib) != sizeof Kib)
-            _exit(1);
-        _exit(0);
-    }
-    close(Rohr[1]);
-    long Kib = -1;
-    if (read(Rohr[0], &Kib, sizeof Kib) != sizeof Kib)
-        Kib = -1;
-    close(Rohr[0]);
-    wait(nullptr);
-    return Kib;
+            return RssKiB();
+        },
+        -1L);
 }
 #endif
 

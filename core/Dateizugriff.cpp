@@ -72,6 +72,12 @@ QString TempPrefix(const QString& AFilename)
     return QStringLiteral(".") + QFileInfo(AFilename).fileName() + TempMitte;
 }
 
+QString ErsetzteDatei(const QString& AFilename)
+{
+    const QFileInfo Info(AFilename);
+    return Info.isSymLink() && Info.exists() ? Info.canonicalFilePath() : Info.absoluteFilePath();
+}
+
 QString TempZiel(const QString& AName)
 {
     const qsizetype Ende = AName.size() - TempMuster.size() - TempMitte.size();
@@ -168,9 +174,7 @@ bool DateiErsetzen(const QString& AFilename, const QByteArray& AInhalt, QString*
 
 bool DateiErsetzen(const QString& AFilename, const std::function<bool(const TSchreiben&)>& AInhalt, QString* AFehler)
 {
-    // A link stays a link: the file it points to is replaced.
-    QFileInfo Info(AFilename);
-    const QString Ziel = Info.isSymLink() && Info.exists() ? Info.canonicalFilePath() : Info.absoluteFilePath();
+    const QString Ziel = ErsetzteDatei(AFilename);
     const QByteArray ZielC = QFile::encodeName(Ziel);
 
     mode_t Modus = S_IRUSR | S_IWUSR;

@@ -24,6 +24,10 @@ using TSchreiben = std::function<bool(QByteArrayView)>;
 // give up on its own; in that case it says why in AFehler, and the old file stays as it was.
 bool DateiErsetzen(const QString& AFilename, const std::function<bool(const TSchreiben&)>& AInhalt, QString* AFehler);
 
+// The file a save of AFilename replaces, as an absolute path: a symbolic link stays a link,
+// and the file it points to is the one replaced.
+QString ErsetzteDatei(const QString& AFilename);
+
 // The start of the names of the temporary files a save of AFilename writes
 // beside it, so that one left by a killed save can be found and removed.
 QString TempPrefix(const QString& AFilename);

@@ -194,9 +194,8 @@ QString GesichertesOriginal(const QString& AFilename)
 TSicherung::TSicherung(const QString& AFilename)
     : FFilename(AFilename)
 {
-    // A link stays a link: the file it points to is replaced, so that is the one to keep.
-    const QFileInfo Info(AFilename);
-    FZiel = Info.isSymLink() && Info.exists() ? Info.canonicalFilePath() : Info.absoluteFilePath();
+    // The file the save replaces is the one to keep.
+    FZiel = ErsetzteDatei(AFilename);
     // Nothing to keep: a new file; a folder, which the save refuses; or a backup, whose saves
     // are changes to that one version (backups of backups would only bury the diary's own).
     TStand Alt;

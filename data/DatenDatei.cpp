@@ -293,8 +293,6 @@ bool TDaten::Speicherbar(QString* AFehler) const
 
 bool TDaten::DateiSchreiben(const TSchreiben& ASchreiben, QString* AFehler) const
 {
-    if (!Speicherbar(AFehler))
-        return false;
     const int MaxZeilen = int(Felder.size());
     TStuecke Stuecke(ASchreiben);
     QByteArray& A = Stuecke.Puffer();
@@ -350,7 +348,7 @@ bool TDaten::SaveToBytes(QByteArray& AInhalt, QString* AFehler) const
         A.append(AStueck.data(), AStueck.size());
         return true;
     };
-    if (!DateiSchreiben(Anhaengen, AFehler))
+    if (!Speicherbar(AFehler) || !DateiSchreiben(Anhaengen, AFehler))
         return false;
     AInhalt = std::move(A);
     return true;

@@ -69,8 +69,8 @@ public:
 private:
     // False with AFehler when the field names or a comment are too long for the format.
     bool Speicherbar(QString* AFehler) const;
-    // The file's bytes, piece by piece; false with AFehler when a text is too long for the
-    // format or a piece cannot be written.
+    // The file's bytes, piece by piece, once Speicherbar has passed; false with AFehler when
+    // an entry is too long for the format or a piece cannot be written.
     bool DateiSchreiben(const std::function<bool(QByteArrayView)>& ASchreiben, QString* AFehler) const;
     // Appends the day and pads only it: for bulk filling, where all earlier days
     // were padded to the same number already by the block's first Add.

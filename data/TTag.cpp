@@ -321,13 +321,16 @@ void TTag::Insert(const QStringList& Sl, int ANr)
     }
 }
 
-void TTag::EintragText(const std::vector<QAnyStringView>& AZeilen, QString& AText) const
+namespace {
+// The entry text of lines given as views.
+void EintragText(const std::vector<QAnyStringView>& AZeilen, QString& AText)
 {
     AText.clear();
     for (QAnyStringView Z : AZeilen) {
         AText += Z.toString();
         AText += QLatin1StringView("\r\n");
     }
+}
 }
 
 bool TTag::Ident(const TTag& ATag) const

@@ -55,8 +55,6 @@ public:
     // The entries, and the lines of entry ANr, without changing the day.
     TTagDaten Eintraege() const;
     QStringList Eintrag(int ANr) const;
-    // The same as views, valid while the day is unchanged; AZeilen is filled anew.
-    void Zeilen(int ANr, std::vector<QAnyStringView>& AZeilen) const;
 
     void Add(const QStringList& Sl);
     void Add(const QString& S);
@@ -77,14 +75,16 @@ public:
     // For saving: the day's record in its file's bytes when it is exactly what a save with
     // AFelder field names writes now; else an empty view.
     QByteArrayView Satz(int AFelder) const;
-    // Every entry's lines as views, as Zeilen gives them, in one pass over the day.
+    // Every entry's lines as views, valid while the day is unchanged, in one pass over the day;
+    // AEintraege is filled anew and grown where the day has more entries.
     void AlleZeilen(std::vector<std::vector<QAnyStringView>>& AEintraege) const;
 
 private:
     const TTagDaten& Eigene() const;
     TTagDaten& Eigene();
     void Entpacken();
-    void EintragText(const std::vector<QAnyStringView>& AZeilen, QString& AText) const;
+    // Entry ANr's lines as views; AZeilen is filled anew.
+    void Zeilen(int ANr, std::vector<QAnyStringView>& AZeilen) const;
     // The start of the entry texts in the file's bytes; each is a 2-byte length and the text.
     const uchar* RohAnfang() const
     {

@@ -288,21 +288,16 @@ void TForm1::EditInDaten()
         return;
     TTag& T = Daten.Tag(FTagNr - 1);
     T.Datum = FDatum;
-    // Read first: a day only looked at stays as it was loaded.
+    // Compared first: a day only looked at stays as it was loaded.
     const QStringList Alt = T.Eintrag(FTagDatenNr - 1);
-    bool GeaendertS = Alt.size() < MaxEditNr;
-    for (int k = 0; k < MaxEditNr && !GeaendertS; ++k)
-        GeaendertS = Alt[k] != Gestutzt(FEdits[size_t(k + 1)]->text());
-    if (!GeaendertS)
-        return;
-    QStringList& Eintrag = T.TagDaten()[FTagDatenNr - 1];
+    QStringList Neu = Alt;
     for (int k = 0; k < MaxEditNr; ++k) {
-        const QString Wert = Gestutzt(FEdits[size_t(k + 1)]->text());
-        while (Eintrag.size() <= k)
-            Eintrag.append(QString());
-        if (Eintrag[k] != Wert)
-            Eintrag[k] = Wert;
+        if (Neu.size() <= k)
+            Neu.append(QString());
+        Neu[k] = Gestutzt(FEdits[size_t(k + 1)]->text());
     }
+    if (Neu != Alt)
+        T.TagDaten()[FTagDatenNr - 1] = Neu;
 }
 
 void TForm1::EditSetFocus(int Nr)

@@ -58,14 +58,15 @@ TDaten Vielfalt()
     return D;
 }
 
-// A diary of about AKiB kilobytes: one day per 100 bytes.
+// A diary of about AKiB kilobytes, one day per KiB: Add pads every day again, so many
+// small days would make the fixture quadratic.
 TDaten Gross(int AKiB)
 {
     TDaten D;
     D.Felder = QStringList{"Blutzucker", "Insulin"};
-    for (int i = 0; i < AKiB * 10; ++i) {
+    for (int i = 0; i < AKiB; ++i) {
         TTag T(42005 + i);
-        T.Kommentar = QString(60, QChar(u'a' + i % 26));
+        T.Kommentar = QString(1000, QChar(u'a' + i % 26));
         T.Add(QStringList{QString::number(100 + i % 200), QStringLiteral("8")});
         D.Add(T);
     }

@@ -1,5 +1,6 @@
-// Loading, saving and comparing diaries of ten, a hundred and about 275 years, next to
-// merely reading the file's bytes and writing them through the same safe path.
+// Loading, saving (with and without the backup it keeps) and comparing diaries of ten, a hundred
+// and about 275 years, next to merely reading the file's bytes and writing them through the same
+// safe path.
 // "--frisch N" times one load and one read of the bytes, each in a fresh process.
 // "--spitze N" loads N days once and prints the peak memory; "--speicher N" the memory
 // the diary and its saved copy hold, as the main window keeps them.
@@ -9,7 +10,9 @@
 #include "Tagebuch.h"
 
 #include "Dateizugriff.h"
+#include "Sicherung.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -77,6 +80,36 @@ void Speichern(benchmark::State& S)
     for (auto _ : S) {
         if (!D.SaveToFile(Pfad))
             S.SkipWithError("save failed");
+    }
+    S.SetItemsProcessed(S.iterations() * S.range(0));
+}
+
+// The same save with the backup the main window keeps of the replaced file: a hard link, and
+// beyond ten backups the oldest removed.
+void SpeichernMitSicherung(benchmark::State& S)
+{
+    QTemporaryDir Ordner;
+    const QString Pfad = Ordner.filePath(QStringLiteral("s.mrv"));
+    TDaten D;
+    GeaendertLaden(D, int(S.range(0)));
+    if (!D.SaveToFile(Pfad))
+        S.SkipWithError("save failed");
+    // Saves seconds apart, as a user makes them: each replaced version has a time of its own, so
+    // its backup's name is free at the first try.
+    QDateTime Zeit = QDateTime::currentDateTime().addYears(-1);
+    for (auto _ : S) {
+        S.PauseTiming();
+        Zeit = Zeit.addSecs(1);
+        QFile Datei(Pfad);
+        if (!Datei.open(QIODevice::ReadWrite) || !Datei.setFileTime(Zeit, QFileDevice::FileModificationTime))
+            S.SkipWithError("time not set");
+        Datei.close();
+        S.ResumeTiming();
+        TSicherung Sicherung(Pfad);
+        const bool OkS = D.SaveToFile(Pfad);
+        Sicherung.Abschliessen(OkS);
+        if (!OkS || Sicherung.Datei().isEmpty())
+            S.SkipWithError("save or backup failed");
     }
     S.SetItemsProcessed(S.iterations() * S.range(0));
 }
@@ -156,6 +189,7 @@ double Median(std::vector<double> A)
 BENCHMARK(Laden)->GROESSEN;
 BENCHMARK(NurBytesLesen)->GROESSEN;
 BENCHMARK(Speichern)->GROESSEN;
+BENCHMARK(SpeichernMitSicherung)->GROESSEN;
 BENCHMARK(NurBytesSchreiben)->GROESSEN;
 BENCHMARK(Vergleichen)->GROESSEN;
 BENCHMARK(VergleichenFremd)->GROESSEN;

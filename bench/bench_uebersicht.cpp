@@ -1,6 +1,7 @@
 // The all-days report of a ten-year and of a hundred-year diary, built in memory and,
-// as the program has it, loaded from its file.
+// as the program has it, loaded from its file; and the same days as a CSV table.
 
+#include "CsvTabelle.h"
 #include "LuUtils.h"
 #include "Tagebuch.h"
 
@@ -39,5 +40,15 @@ static void NurText(benchmark::State& S)
     S.SetItemsProcessed(S.iterations() * S.range(0));
 }
 BENCHMARK(NurText)->ArgsProduct({{3650, 36500}, {0, 1}})->ArgNames({"Tage", "geladen"})->Unit(benchmark::kMillisecond);
+
+// The bytes of the report view's CSV table of all days, without the write.
+static void Tabelle(benchmark::State& S)
+{
+    const TDaten D = Tagebuch(int(S.range(0)), true);
+    for (auto _ : S)
+        benchmark::DoNotOptimize(CsvTabelle(D));
+    S.SetItemsProcessed(S.iterations() * S.range(0));
+}
+BENCHMARK(Tabelle)->Arg(3650)->Arg(36500)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

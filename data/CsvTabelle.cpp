@@ -8,51 +8,98 @@
 
 namespace {
 
-QString DatumZelle(int ADatum)
+QChar Zeichen(QChar c)
+{
+    return c;
+}
+
+QChar Zeichen(char c)
+{
+    return QLatin1Char(c);
+}
+
+bool MussQuoten(QChar c)
+{
+    return c == u';' || c == u'"' || c == u'\r' || c == u'\n';
+}
+
+// The cell of AWert appended to AText; a loaded day's values come as Latin-1 views of the file.
+template <typename TView>
+void FeldAnfuegen(QString& AText, TView AWert)
+{
+    if (!std::any_of(AWert.begin(), AWert.end(), [](auto c) { return MussQuoten(Zeichen(c)); })) {
+        AText.append(AWert);
+        return;
+    }
+    AText += u'"';
+    for (auto c : AWert) {
+        if (Zeichen(c) == u'"')
+            AText += u'"';
+        AText += Zeichen(c);
+    }
+    AText += u'"';
+}
+
+void FeldAnfuegen(QString& AText, QAnyStringView AWert)
+{
+    AWert.visit([&AText](auto V) {
+        if constexpr (std::is_same_v<decltype(V), QUtf8StringView>)
+            FeldAnfuegen(AText, QStringView(V.toString()));
+        else
+            FeldAnfuegen(AText, V);
+    });
+}
+
+// dd.mm.yyyy; a day is one of many thousands, so no formatting call per day.
+void DatumAnfuegen(QString& AText, int ADatum)
 {
     int Jahr = 0, Monat = 0, Tag = 0;
     TagZuDatum(ADatum).getDate(&Jahr, &Monat, &Tag);
-    const QChar Null(u'0');
-    return QStringLiteral("%1.%2.%3").arg(Tag, 2, 10, Null).arg(Monat, 2, 10, Null).arg(Jahr, 4, 10, Null);
+    const auto Ziffer = [](int z) { return QChar(char16_t(u'0' + z % 10)); };
+    const QChar Datum[10] = {Ziffer(Tag / 10),    Ziffer(Tag),        u'.',
+                             Ziffer(Monat / 10),  Ziffer(Monat),      u'.',
+                             Ziffer(Jahr / 1000), Ziffer(Jahr / 100), Ziffer(Jahr / 10),
+                             Ziffer(Jahr)};
+    AText.append(Datum, 10);
 }
 
 }
 
 QString CsvFeld(const QString& AWert)
 {
-    if (!std::any_of(AWert.begin(), AWert.end(),
-                     [](QChar c) { return c == u';' || c == u'"' || c == u'\r' || c == u'\n'; }))
-        return AWert;
-    QString Zelle = AWert;
-    Zelle.replace(u'"', QLatin1String("\"\""));
-    return u'"' + Zelle + u'"';
+    QString Zelle;
+    FeldAnfuegen(Zelle, QStringView(AWert));
+    return Zelle;
 }
 
 QByteArray CsvTabelle(const TDaten& ADaten)
 {
-    const int Felder = int(ADaten.Felder.size());
+    const size_t Felder = size_t(ADaten.Felder.size());
     QString Text = QStringLiteral("Datum;Eintrag;");
-    for (const QString& Name : ADaten.Felder)
-        Text += CsvFeld(Name) + u';';
+    for (const QString& Name : ADaten.Felder) {
+        FeldAnfuegen(Text, QStringView(Name));
+        Text += u';';
+    }
     Text += QLatin1String("Kommentar\r\n");
+    std::vector<std::vector<QAnyStringView>> Eintraege;
     for (int i = 0; i < ADaten.Count(); ++i) {
         const TTag& T = ADaten.Tag(i);
-        const TTagDaten Eintraege = T.Eintraege();
-        const QString Datum = DatumZelle(T.Datum);
+        T.AlleZeilen(Eintraege);
         // A day without entries still has its row, for its date and its comment.
         const int Zeilen = std::max(T.Count(), 1);
         for (int e = 0; e < Zeilen; ++e) {
-            Text += Datum + u';';
+            DatumAnfuegen(Text, T.Datum);
+            Text += u';';
             if (e < T.Count())
                 Text += QString::number(e + 1);
             Text += u';';
-            for (int f = 0; f < Felder; ++f) {
-                if (e < T.Count())
-                    Text += CsvFeld(Eintraege[e].value(f));
+            for (size_t f = 0; f < Felder; ++f) {
+                if (e < T.Count() && f < Eintraege[size_t(e)].size())
+                    FeldAnfuegen(Text, Eintraege[size_t(e)][f]);
                 Text += u';';
             }
             if (e == 0)
-                Text += CsvFeld(T.Kommentar);
+                FeldAnfuegen(Text, QStringView(T.Kommentar));
             Text += QLatin1String("\r\n");
         }
     }

@@ -125,6 +125,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, Zeilen);
         const QByteArray Datei = CsvTabelle(*Daten);
         QCOMPARE(Datei, QByteArray("\xEF\xBB\xBF") + Zeilen);
+        // The same days as the program has them after a load: their values read from the file.
+        QByteArray Bytes;
+        TDaten Geladen;
+        QVERIFY(Daten->SaveToBytes(Bytes) && Geladen.LoadFromBytes(Bytes));
+        QCOMPARE(CsvTabelle(Geladen), Datei);
     }
 };
 

@@ -21,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -293,7 +294,8 @@ private Q_SLOTS:
         TQtPlattform P;
         QTemporaryDir Ordner;
         const QString Kaputt = Ordner.filePath(QStringLiteral("kaputt.wav"));
-        QVERIFY(DateiSchreiben(Kaputt, "kein WAV"));
+        // Longer than a WAV header, so that Qt finds it is none; a shorter file it would wait on.
+        QVERIFY(DateiSchreiben(Kaputt, "kein WAV, nur ein Text"));
         QElapsedTimer Uhr;
         Uhr.start();
         P.WavAbspielen(Ordner.filePath(QStringLiteral("fehlt.wav")));
@@ -302,6 +304,11 @@ private Q_SLOTS:
         P.Piep();
         QVERIFY(Uhr.elapsed() < 2000);
         QCOMPARE(P.Heute(), DatumZuTag(QDate::currentDate()));
+        // Qt loads a sound once for all its players: one more shows where the file ended. Its loader
+        // is then done, so no half-read file is left behind at the end.
+        QSoundEffect Probe;
+        Probe.setSource(QUrl::fromLocalFile(Kaputt));
+        QTRY_COMPARE(Probe.status(), QSoundEffect::Error);
     }
 
     void ShellOeffnen()

@@ -5,6 +5,7 @@
 #include "TDaten.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -50,17 +51,16 @@ void FeldAnfuegen(QString& AText, QAnyStringView AWert)
     });
 }
 
-// dd.mm.yyyy; a day is one of many thousands, so no formatting call per day.
-void DatumAnfuegen(QString& AText, int ADatum)
+// dd.mm.yyyy, made once for all the day's rows, by hand: a day is one of many thousands.
+std::array<QChar, 10> DatumZelle(int ADatum)
 {
     int Jahr = 0, Monat = 0, Tag = 0;
     TagZuDatum(ADatum).getDate(&Jahr, &Monat, &Tag);
     const auto Ziffer = [](int z) { return QChar(char16_t(u'0' + z % 10)); };
-    const QChar Datum[10] = {Ziffer(Tag / 10),    Ziffer(Tag),        u'.',
-                             Ziffer(Monat / 10),  Ziffer(Monat),      u'.',
-                             Ziffer(Jahr / 1000), Ziffer(Jahr / 100), Ziffer(Jahr / 10),
-                             Ziffer(Jahr)};
-    AText.append(Datum, 10);
+    return {Ziffer(Tag / 10),    Ziffer(Tag),        u'.',
+            Ziffer(Monat / 10),  Ziffer(Monat),      u'.',
+            Ziffer(Jahr / 1000), Ziffer(Jahr / 100), Ziffer(Jahr / 10),
+            Ziffer(Jahr)};
 }
 
 }
@@ -85,10 +85,11 @@ QByteArray CsvTabelle(const TDaten& ADaten)
     for (int i = 0; i < ADaten.Count(); ++i) {
         const TTag& T = ADaten.Tag(i);
         T.AlleZeilen(Eintraege);
+        const std::array<QChar, 10> Datum = DatumZelle(T.Datum);
         // A day without entries still has its row, for its date and its comment.
         const int Zeilen = std::max(T.Count(), 1);
         for (int e = 0; e < Zeilen; ++e) {
-            DatumAnfuegen(Text, T.Datum);
+            Text.append(Datum.data(), qsizetype(Datum.size()));
             Text += u';';
             if (e < T.Count())
                 Text += QString::number(e + 1);

@@ -1,5 +1,7 @@
 #include "LuZugang.h"
 
+#include "Plattform.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -168,6 +170,14 @@ void TZeilenZugang::replaceText(int AStart, int AEnde, const QString& AText)
 }
 
 namespace {
+// Ways round Orca's habits that UI Automation does without: there Qt's provider already hands a
+// list's focus to its current line, and no Braille line is renewed by a selection event.
+#ifdef Q_OS_WIN
+constexpr bool NurOrca = false;
+#else
+constexpr bool NurOrca = true;
+#endif
+
 // Marks the holder of a message heard but not seen.
 constexpr char AnsageRahmen[] = "AnsageRahmen";
 
@@ -240,6 +250,8 @@ void ZeileMelden(QAbstractItemView* AListe)
     // Qt tells of the selected line before it tells of the list taking the focus (that comes
     // after the focus handler), so the screen reader ends on the list ("List with 3 items") and
     // never says the line. Told once more after the list, the line is said.
+    if (!NurOrca)
+        return;
     QMetaObject::invokeMethod(
         AListe,
         [AListe] {
@@ -272,7 +284,7 @@ TAnsage::TAnsage(QWidget* AHalter, bool ANurHoerbarS)
 
 void TAnsage::Ansagen(const QString& AText, QWidget* ABox)
 {
-    if (ABox && ABox->hasFocus() && QAccessible::isActive()) {
+    if (NurOrca && ABox && ABox->hasFocus() && QAccessible::isActive()) {
         // Orca renews the Braille line of the focused box at a selection event and says nothing
         // when no selection is reported.
         QAccessibleTextSelectionEvent Zeile(ABox, -1, -1);
@@ -285,11 +297,8 @@ void TAnsage::Ansagen(const QString& AText, QWidget* ABox)
     // Orca reads a message in a status bar whether it still shows or not.
     if (FNurHoerbarS)
         hide();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) && defined(Q_OS_WIN)
-    // UI Automation's notification event, which Qt offers from 6.8 on.
-    QAccessibleAnnouncementEvent Meldung(this, AText);
-    QAccessible::updateAccessibility(&Meldung);
-#endif
+    // Where the platform has a notification of its own (UI Automation), the text goes there too.
+    Plattform().Mitteilen(AText);
 }
 
 TAnsage* UnsichtbareAnsage(QWidget* AFenster)

@@ -2,6 +2,7 @@
 
 #include "LuUtils.h"
 #include "LuUtilsGui.h"
+#include "Mitteilung.h"
 #include "Schriftfarbe.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSoundEffect>
 #include <QUrl>
 
 namespace {
@@ -109,10 +109,7 @@ QString DateiWahl(QWidget* AParent, TDateiDialog& ADialog, QFileDialog::AcceptMo
 
 TQtPlattform::TQtPlattform() = default;
 
-TQtPlattform::~TQtPlattform()
-{
-    qDeleteAll(FKlaenge);
-}
+TQtPlattform::~TQtPlattform() = default;
 
 TPlattform::TAntwort TQtPlattform::Frage(const QString& AText, bool AbbrechenS)
 {
@@ -140,21 +137,17 @@ void TQtPlattform::Fehler(const QString& AText)
 
 void TQtPlattform::Piep()
 {
-    QApplication::beep();
+    FKlang.Piep();
 }
 
 void TQtPlattform::WavAbspielen(const QString& ADatei)
 {
-    if (!QFileInfo(ADatei).isFile())
-        return;
-    QSoundEffect*& Effekt = FKlaenge[ADatei];
-    if (!Effekt) {
-        Effekt = new QSoundEffect;
-        Effekt->setSource(QUrl::fromLocalFile(ADatei));
-    }
-    // A file that cannot be decoded stays in the Error state and plays nothing.
-    Effekt->stop();
-    Effekt->play();
+    FKlang.WavAbspielen(ADatei);
+}
+
+void TQtPlattform::Mitteilen(const QString& AText)
+{
+    ::Mitteilen(Besitzer(), AText);
 }
 
 int TQtPlattform::Heute()

@@ -1,12 +1,10 @@
 #pragma once
 // The seam as the program uses it: Qt's message boxes with German buttons,
-// QApplication::beep, QSoundEffect, Qt's file, font and print dialogs.
+// the platform's beep and sound player, Qt's file, font and print dialogs.
 
 #include "Plattform.h"
 
-#include <QHash>
-
-class QSoundEffect;
+#include "Klang.h"
 
 class TQtPlattform final : public TPlattform {
 public:
@@ -18,6 +16,7 @@ public:
     void Fehler(const QString& AText) override;
     void Piep() override;
     void WavAbspielen(const QString& ADatei) override;
+    void Mitteilen(const QString& AText) override;
     int Heute() override;
     QString OeffnenDialog(QWidget* AParent, const TDateiDialog& ADialog) override;
     QString SpeichernDialog(QWidget* AParent, TDateiDialog& ADialog) override;
@@ -28,6 +27,5 @@ public:
                      const QString& AVerb, int AAnzeige) override;
 
 private:
-    // One loaded effect per file, so a sound starts at once the next time.
-    QHash<QString, QSoundEffect*> FKlaenge;
+    TKlang FKlang;
 };

@@ -19,6 +19,7 @@ public:
     void Fehler(const QString& AText) override { std::fprintf(stderr, "Fehler: %s\n", qPrintable(AText)); }
     void Piep() override {}
     void WavAbspielen(const QString&) override {}
+    void Mitteilen(const QString& AText) override { std::fprintf(stderr, "%s\n", qPrintable(AText)); }
     int Heute() override { return DatumZuTag(QDate::currentDate()); }
     QString OeffnenDialog(QWidget*, const TDateiDialog&) override { return {}; }
     QString SpeichernDialog(QWidget*, TDateiDialog&) override { return {}; }

@@ -46,6 +46,9 @@ public:
     virtual void Piep() = 0;
     // Plays a WAV file without waiting; a missing or unplayable file is ignored.
     virtual void WavAbspielen(const QString& ADatei) = 0;
+    // A message the program shows without moving the focus, also handed to the screen reader as
+    // one to speak where the platform has a way for it (UI Automation's notification on Windows).
+    virtual void Mitteilen(const QString& AText) = 0;
 
     // Today as a day number.
     virtual int Heute() = 0;

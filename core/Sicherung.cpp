@@ -1,6 +1,7 @@
 #include "Sicherung.h"
 
 #include "Dateizugriff.h"
+#include "SicherungSystem.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,11 +13,7 @@
 #include <cerrno>
 #include <tuple>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+using namespace Sicherungssystem;
 
 namespace {
 
@@ -62,83 +59,6 @@ QString Sicherungsname(const QString& AFilename, qint64 AZeit, int ANr)
         Name += QStringLiteral(" (%1)").arg(ANr);
     return Name + Endung(Info);
 }
-
-// What a name stands for: which file, written when, and whether it is a plain file.
-struct TStand {
-    TSicherung::TKennung Kennung;
-    qint64 Zeit = 0;
-    bool DateiS = false;
-};
-
-#ifdef Q_OS_UNIX
-
-// False when nothing has the name. AFolgenS: through a symbolic link to what it names.
-bool Stand(const QString& APfad, TStand& AStand, bool AFolgenS = true)
-{
-    struct stat St {};
-    const QByteArray P = QFile::encodeName(APfad);
-    if ((AFolgenS ? ::stat(P.constData(), &St) : ::lstat(P.constData(), &St)) != 0)
-        return false;
-    AStand = {{quint64(St.st_dev), quint64(St.st_ino)}, qint64(St.st_mtime), S_ISREG(St.st_mode)};
-    return true;
-}
-
-// 0, or the system's reason; ANeuS: the folder was made now.
-int OrdnerAnlegen(const QString& AOrdner, bool& ANeuS)
-{
-    ANeuS = ::mkdir(QFile::encodeName(AOrdner).constData(), 0777) == 0;
-    if (ANeuS)
-        return 0;
-    if (errno != EEXIST)
-        return errno;
-    return QFileInfo(AOrdner).isDir() ? 0 : EEXIST;
-}
-
-int Verknuepfen(const QString& AVon, const QString& ANach)
-{
-    return ::link(QFile::encodeName(AVon).constData(), QFile::encodeName(ANach).constData()) == 0 ? 0 : errno;
-}
-
-// The new name must survive a power cut as the save's own does.
-void OrdnerSyncen(const QString& AOrdner)
-{
-    const int Fd = ::open(QFile::encodeName(AOrdner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (Fd >= 0) {
-        (void)::fsync(Fd);
-        ::close(Fd);
-    }
-}
-
-#else
-
-// Qt names no file by its identity here: the time and the size stand in.
-bool Stand(const QString& APfad, TStand& AStand, bool = true)
-{
-    const QFileInfo Info(APfad);
-    if (!Info.exists())
-        return false;
-    const qint64 Zeit = Info.lastModified().toMSecsSinceEpoch();
-    AStand = {{quint64(Info.size()), quint64(Zeit)}, Zeit / 1000, Info.isFile()};
-    return true;
-}
-
-int OrdnerAnlegen(const QString& AOrdner, bool& ANeuS)
-{
-    ANeuS = QDir().mkdir(AOrdner);
-    if (ANeuS)
-        return 0;
-    return QFileInfo(AOrdner).isDir() ? 0 : QFileInfo::exists(AOrdner) ? EEXIST : EACCES;
-}
-
-// Qt makes no hard links: always the copy.
-int Verknuepfen(const QString&, const QString& ANach)
-{
-    return QFileInfo::exists(ANach) ? EEXIST : ENOTSUP;
-}
-
-void OrdnerSyncen(const QString&) {}
-
-#endif
 
 // Another disk, a file system without hard links, or too many links to the file: a copy will do.
 bool KopieStattLink(int ACode)

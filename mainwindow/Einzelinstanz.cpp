@@ -2,68 +2,19 @@
 
 #include "LuUtils.h"
 
-#include <QDir>
 #include <QLocalSocket>
-#include <QStandardPaths>
-
-#ifdef Q_OS_LINUX
-#include <sys/socket.h>
-#include <unistd.h>
-#endif
-
-namespace {
-
-QString Laufzeitordner()
-{
-    // Per user, created by Qt with owner-only rights when it is missing.
-    QString Ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (Ordner.isEmpty())
-        Ordner = QDir::tempPath();
-    return Ordner;
-}
-
-// Only a peer of the same user may send requests.
-bool GleicherBenutzer(const QLocalSocket* ASocket)
-{
-#ifdef Q_OS_LINUX
-    ucred Peer{};
-    socklen_t Laenge = sizeof Peer;
-    if (getsockopt(int(ASocket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &Peer, &Laenge) != 0)
-        return false;
-    return Peer.uid == getuid();
-#else
-    Q_UNUSED(ASocket);
-    return true;  // the server's UserAccessOption already admits only this user
-#endif
-}
-
-}
 
 TEinzelinstanz::TEinzelinstanz()
-    : FSperre(Sperrdatei())
 {
     FServer.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&FServer, &QLocalServer::newConnection, this, &TEinzelinstanz::NeueVerbindung);
 }
 
-QString TEinzelinstanz::Sperrdatei() const
-{
-    return Laufzeitordner() + u'/' + ProgrammTitel + QStringLiteral(".lock");
-}
-
-QString TEinzelinstanz::Kanal() const
-{
-#ifdef Q_OS_UNIX
-    return Laufzeitordner() + u'/' + ProgrammTitel + QStringLiteral(".kanal");
-#else
-    return ProgrammTitel + u'-' + qEnvironmentVariable("USERNAME");
-#endif
-}
+TEinzelinstanz::~TEinzelinstanz() = default;
 
 bool TEinzelinstanz::Erste()
 {
-    // A lock left by a program that crashed is stale and taken over by tryLock.
-    if (!FSperre.tryLock(0))
+    if (!SperreNehmen())
         return false;
     if (!FServer.listen(Kanal())) {
         // We hold the lock, so a channel left behind belongs to a dead instance.
@@ -75,6 +26,7 @@ bool TEinzelinstanz::Erste()
 
 bool TEinzelinstanz::Senden(const QByteArray& AMeldung) const
 {
+    VordergrundErlauben();
     QLocalSocket S;
     S.connectToServer(Kanal());
     if (!S.waitForConnected(2000))

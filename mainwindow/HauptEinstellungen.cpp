@@ -22,7 +22,13 @@ namespace {
 // On Windows the registry key HKCU\Software\Merovan, elsewhere Merovan.conf in the user's configuration folder.
 QSettings Einstellungen()
 {
+#ifdef Q_OS_WIN
+    // By the key's path: Qt puts the values of an organisation without an application name
+    // one level down, in OrganizationDefaults.
+    return QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Merovan"), QSettings::NativeFormat);
+#else
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Merovan"));
+#endif
 }
 
 // The stored values, in the order they are written, with their types and what an absent value

@@ -1,10 +1,13 @@
 #include "Einzelinstanz.h"
 #include "Haupt.h"
+#include "LuUtils.h"
 #include "LuUtilsGui.h"
 #include "QtPlattform.h"
 
 #include <QApplication>
 #include <QFileInfo>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -15,8 +18,10 @@ int main(int argc, char* argv[])
     TEinzelinstanz Einzel;
     if (!Einzel.Erste()) {
         // Another instance runs: it comes to the front; this start's arguments are not passed on.
-        Einzel.Senden(TEinzelinstanz::Aktivieren);
-        return 0;
+        if (Einzel.Senden(TEinzelinstanz::Aktivieren))
+            return 0;
+        std::fprintf(stderr, "%s läuft schon, ist aber nicht erreichbar.\n", qPrintable(ProgrammTitel));
+        return 1;
     }
 
     TQtPlattform Plattform;

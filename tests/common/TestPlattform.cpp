@@ -21,7 +21,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#ifndef Q_OS_WIN
 #include <QSoundEffect>
+#endif
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -304,11 +306,13 @@ private Q_SLOTS:
         P.Piep();
         QVERIFY(Uhr.elapsed() < 2000);
         QCOMPARE(P.Heute(), DatumZuTag(QDate::currentDate()));
+#ifndef Q_OS_WIN
         // Qt loads a sound once for all its players: one more shows where the file ended. Its loader
         // is then done, so no half-read file is left behind at the end.
         QSoundEffect Probe;
         Probe.setSource(QUrl::fromLocalFile(Kaputt));
         QTRY_COMPARE(Probe.status(), QSoundEffect::Error);
+#endif
     }
 
     void ShellOeffnen()

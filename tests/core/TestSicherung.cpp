@@ -1,5 +1,6 @@
 #include "Dateizugriff.h"
 #include "Sicherung.h"
+#include "SicherungSystem.h"
 #include "TestDateien.h"
 
 #include <QCoreApplication>
@@ -75,17 +76,17 @@ QStringList Alles(const QString& AOrdner)
     return QDir(AOrdner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-#ifdef Q_OS_LINUX
 bool ZeitSetzen(const QString& APfad, const QDateTime& AZeit)
 {
-    const timespec Zeiten[2] = {{time_t(AZeit.toSecsSinceEpoch()), 0}, {time_t(AZeit.toSecsSinceEpoch()), 0}};
-    return ::utimensat(AT_FDCWD, QFile::encodeName(APfad).constData(), Zeiten, 0) == 0;
+    QFile Datei(APfad);
+    return Datei.open(QIODevice::Append) && Datei.setFileTime(AZeit, QFileDevice::FileModificationTime);
 }
 
-ino_t Knoten(const QString& APfad)
+// Which file a name stands for, as the backups tell a link from a copy.
+TSicherung::TKennung Knoten(const QString& APfad)
 {
-    struct stat St {};
-    return ::stat(QFile::encodeName(APfad).constData(), &St) == 0 ? St.st_ino : 0;
+    Sicherungssystem::TStand Stand;
+    return Sicherungssystem::Stand(APfad, Stand) ? Stand.Kennung : TSicherung::TKennung{};
 }
 
 // A first version of the diary, written at version time ANr.
@@ -94,6 +95,7 @@ bool Anfangen(const QString& ADatei, const QByteArray& AInhalt, int ANr = 0)
     return DateiErsetzen(ADatei, AInhalt, nullptr) && ZeitSetzen(ADatei, Zeit(ANr));
 }
 
+#ifdef Q_OS_LINUX
 // What stands in the way of a backup, or where it cannot be written.
 enum TWeg { InodesVoll, KopieVoll, KopieSchreibgeschuetzt, KeinRecht, OrdnerImWeg, DateiImWeg };
 #endif
@@ -141,7 +143,6 @@ private Q_SLOTS:
         QCOMPARE(GesichertesOriginal(Pfad(Datei)), Original.isEmpty() ? QString() : Pfad(Original));
     }
 
-#ifdef Q_OS_LINUX
     // Three saves of one diary: the first makes it, the two others keep what they replaced,
     // the very file it was, under its time, beside the diary.
     void ErsetzteFassungBleibt()
@@ -153,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(Sicherungsordner(Datei)));  // nothing was replaced
         QVERIFY(ZeitSetzen(Datei, Zeit(0)));
 
-        const ino_t Ersetzt = Knoten(Datei);
+        const TSicherung::TKennung Ersetzt = Knoten(Datei);
         TSicherung S = Speichern(Datei, Fassung(2));
         QCOMPARE(S.Fehler(), QString());
         QCOMPARE(S.Datei(), Pfad(QStringLiteral("Sicherungen/Juni 2026-12-11 17-05-09.MRV")));
@@ -227,6 +228,7 @@ private Q_SLOTS:
         QCOMPARE(Inhalte(Datei), (QList<QByteArray>{Fassung(2), Fassung(1)}));
     }
 
+#ifdef Q_OS_LINUX
     // A backup that cannot be made: the diary is saved all the same, and the reason is told.
     void SicherungScheitert_data()
     {

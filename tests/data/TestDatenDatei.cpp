@@ -60,7 +60,7 @@ TDaten Vielfalt()
 
 // A diary of about AKiB kilobytes, one day per KiB: Add pads every day again, so many
 // small days would make the fixture quadratic.
-TDaten Gross(int AKiB)
+[[maybe_unused]] TDaten Gross(int AKiB)
 {
     TDaten D;
     D.Felder = QStringList{"Blutzucker", "Insulin"};
@@ -74,7 +74,7 @@ TDaten Gross(int AKiB)
 }
 
 // The file names in a folder, hidden ones included: a left temporary file shows here.
-QStringList Namen(const QString& AOrdner)
+[[maybe_unused]] QStringList Namen(const QString& AOrdner)
 {
     return QDir(AOrdner).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
@@ -588,8 +588,11 @@ private Q_SLOTS:
         QCOMPARE(Fehler, QStringLiteral("Die Datei oder der Ordner existiert nicht."));
         QVERIFY(!D.SaveToFile(FOrdner.path(), &Fehler));
         QCOMPARE(Fehler, QStringLiteral("Der Name bezeichnet einen Ordner, keine Datei."));
-        QVERIFY(SystemfehlerText(EDQUOT) == VollText);
-        QVERIFY(SystemfehlerText(12345).startsWith(QStringLiteral("Systemfehler 12345 (")));
+        QCOMPARE(SystemfehlerText(ENOSPC), VollText);
+#ifdef EDQUOT
+        QCOMPARE(SystemfehlerText(EDQUOT), VollText);
+#endif
+        QVERIFY(SystemfehlerText(12345).startsWith(QStringLiteral("Systemfehler 12345")));
     }
 
     // A link stays a link; the file it points to gets the new content.

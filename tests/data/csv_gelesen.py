@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 # The table of a diary, written by the program's own code, read back with Python's csv module:
 # every value and every comment as the diary file holds it, one row per entry and per day
-# without entries, after the header. Argument: the program that writes the table of a diary file.
+# without entries, after the header. Arguments: the program that writes the table of a diary file,
+# after the emulator that runs it, if any (Wine for the Windows build).
 import csv, datetime, os, subprocess, sys, tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from arbeitsplatz import tagebuch_schreiben
 
-schreiber = sys.argv[1]
+schreiber = sys.argv[1:]
 felder = ["Blutzucker", "Insulin; kurz", 'BE "Brot"', "Größe"]
 # Per day: its number, its comment as the file holds it, its entries' lines.
 tage = [
@@ -24,7 +25,7 @@ heim = tempfile.mkdtemp()
 tagebuch = os.path.join(heim, "gelesen.MRV")
 tabelle = os.path.join(heim, "gelesen.CSV")
 tagebuch_schreiben(tagebuch, felder, tage)
-lauf = subprocess.run([schreiber, tagebuch, tabelle], capture_output=True, text=True, timeout=30)
+lauf = subprocess.run(schreiber + [tagebuch, tabelle], capture_output=True, text=True, timeout=30)
 if lauf.returncode != 0:
     print("FAIL: the writer ended with %d: %s" % (lauf.returncode, lauf.stderr))
     sys.exit(1)

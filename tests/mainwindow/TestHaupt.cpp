@@ -48,7 +48,7 @@ private Q_SLOTS:
         QCOMPARE(F->windowTitle(), QStringLiteral("KeinName - Merovan V1.02"));
         QCOMPARE(F->PositionText(), QStringLiteral("Tag: 0/0|0/0"));
         QCOMPARE(F->Datum(), 42009);
-        QVERIFY(F->Filename().endsWith(QStringLiteral("Merovan/")));
+        QVERIFY(F->Filename().endsWith(QStringLiteral("Merovan") + QDir::separator()));  // native, as shown
         QVERIFY(QDir(TForm1::DatenOrdner()).exists());
         // No day yet: the start step asks the first-run question; No leaves the empty window.
         P->Antworten << TPlattform::TAntwort::Nein;
@@ -316,6 +316,8 @@ private Q_SLOTS:
         QCOMPARE(Gehoert().filter(QStringLiteral("Ansage")),
                  QStringList{QStringLiteral("Ansage Gespeichert: Juni.MRV")});
         QCOMPARE(F->StatusText(), QStringLiteral("Gespeichert: Juni.MRV"));
+        // The platform's own notification (UI Automation's on Windows) carries the same text.
+        QCOMPARE(P->Mitteilungen, QStringList{QStringLiteral("Gespeichert: Juni.MRV")});
         // An unnamed notification in the status bar: Orca says no role word, and the Braille
         // display flashes the text, not an empty name.
         auto* Zeile = F->StatusBar1->findChild<QLabel*>(QStringLiteral("Meldung"));

@@ -55,6 +55,11 @@ void TFakePlattform::WavAbspielen(const QString& ADatei)
     Klaenge.append(ADatei);
 }
 
+void TFakePlattform::Mitteilen(const QString& AText)
+{
+    Mitteilungen.append(AText);
+}
+
 int TFakePlattform::Heute()
 {
     return HeuteWert;

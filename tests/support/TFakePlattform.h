@@ -47,6 +47,7 @@ public:
     QList<TShellAufruf> ShellAufrufe;
     int Piepse = 0;
     QStringList Klaenge;
+    QStringList Mitteilungen;  // messages that moved no focus
 
     QStringList Texte(TArt AArt) const;
 
@@ -55,6 +56,7 @@ public:
     void Fehler(const QString& AText) override;
     void Piep() override;
     void WavAbspielen(const QString& ADatei) override;
+    void Mitteilen(const QString& AText) override;
     int Heute() override;
     QString OeffnenDialog(QWidget* AParent, const TDateiDialog& ADialog) override;
     QString SpeichernDialog(QWidget* AParent, TDateiDialog& ADialog) override;

@@ -6,6 +6,23 @@
 #include <QByteArray>
 #include <QString>
 
+#ifndef Q_OS_LINUX
+
+// Elsewhere there is no such namespace: Einhaengen gives no folder, and the tests skip.
+namespace Tmpfs {
+inline bool Vorbereiten()
+{
+    return false;
+}
+inline QString Einhaengen(const char*, unsigned long = 0)
+{
+    return {};
+}
+inline void Aushaengen(const QString&) {}
+}
+
+#else
+
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -79,3 +96,5 @@ inline void Aushaengen(const QString& AOrdner)
 }
 
 }
+
+#endif

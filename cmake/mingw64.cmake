@@ -1,0 +1,18 @@
+# Debian 12 to Windows x86_64: MinGW-w64 with POSIX threads, as the Qt kit was built with.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR AMD64)
+set(MINGW_PREFIX x86_64-w64-mingw32)
+
+set(CMAKE_C_COMPILER /usr/bin/${MINGW_PREFIX}-gcc-posix)
+set(CMAKE_CXX_COMPILER /usr/bin/${MINGW_PREFIX}-g++-posix)
+set(CMAKE_RC_COMPILER /usr/bin/${MINGW_PREFIX}-windres)
+set(CMAKE_AR /usr/bin/${MINGW_PREFIX}-ar CACHE FILEPATH "ar")
+set(CMAKE_RANLIB /usr/bin/${MINGW_PREFIX}-ranlib CACHE FILEPATH "ranlib")
+set(CMAKE_STRIP /usr/bin/${MINGW_PREFIX}-strip CACHE FILEPATH "strip")
+set(CMAKE_OBJDUMP /usr/bin/${MINGW_PREFIX}-objdump CACHE FILEPATH "objdump")
+
+set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)

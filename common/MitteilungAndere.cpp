@@ -1,0 +1,3 @@
+#include "Mitteilung.h"
+
+void Mitteilen(QWidget*, const QString&) {}

@@ -1,0 +1,17 @@
+#pragma once
+// What the file access shares with its system's own half (DateizugriffPosix.cpp, DateizugriffWin.cpp).
+
+#include <QString>
+
+// A temporary file's name: ".", the diary's name, TempMitte, then TempZeichen random characters.
+inline const QString TempMitte = QStringLiteral(".merovan-");
+inline constexpr int TempZeichen = 6;
+
+inline void FehlerSetzen(QString* AFehler, const QString& AText)
+{
+    if (AFehler)
+        *AFehler = AText;
+}
+
+// The sentence for a system error code that SystemfehlerText has no German text of its own for.
+QString UnbekannterSystemfehler(int ACode);

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The Windows build's tests under Wine: the Qt Test programs offscreen, the Windows pieces, and
+# the setup installed and used in a fresh Wine prefix. Called by `make windows-test` after the build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${BUILD_WIN:-build-win}
+KIT=${KIT:-$(sed -n 's|^Qt6_DIR:PATH=\(.*\)/lib/cmake/Qt6$|\1|p' "$BUILD/CMakeCache.txt")}
+
+# One prefix for all tests, made once; a persistent server, or every test waits 2.5 s on
+# Wine's helpers holding CTest's pipes.
+export WINEPREFIX=$PWD/$BUILD/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPATH="$KIT/bin"
+export WINEARCH=win64
+# The offscreen platform finds fonts only in a folder named to it.
+export WINEQT_QPA_FONTDIR=/usr/share/fonts/truetype/liberation
+unset DISPLAY
+[ -f "$WINEPREFIX/system.reg" ] || wineboot --init > /dev/null 2>&1
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wine cmd /c exit > /dev/null 2>&1
+
+cd "$BUILD"
+ALLE=$(ctest -N | sed -n 's/^Total Tests: //p')
+AUS=$(ctest -N -L '^nur-linux' | sed -n 's/^Total Tests: //p')
+STATUS=0
+ctest -j"${JOBS:-2}" -LE '^nur-linux' --output-on-failure --no-tests=error || STATUS=$?
+echo "Windows tests: $((ALLE - AUS)) run under Wine, $AUS left out:"
+ctest -N -L '^nur-linux' -V 2>/dev/null | sed -n 's/^ *Test #[0-9]*: \(.*\)$/\1/p' | while read -r t; do
+  echo "  $t ($(ctest -N -R "^$t\$" --print-labels 2>/dev/null | sed -n 's/^  \(nur-linux.*\)$/\1/p' | tr '\n' ' '))"
+done
+exit $STATUS

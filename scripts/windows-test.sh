@@ -18,6 +18,9 @@ wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wine cmd /c exit > /dev/null 2>&1
 
+# The end-to-end test compares the saved diary with the Linux program's, where one is built.
+[ -x build/mainwindow/merovan ] && export MEROVAN_LINUX=$PWD/build/mainwindow/merovan
+
 cd "$BUILD"
 ALLE=$(ctest -N | sed -n 's/^Total Tests: //p')
 AUS=$(ctest -N -L '^nur-linux' | sed -n 's/^Total Tests: //p')

@@ -9,22 +9,8 @@ PAKETE=(cmake make g++ pkg-config
         desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev lintian strace file
         xvfb at-spi2-core python3-pyatspi xdotool dbus-daemon qt6-qpa-plugins orca)
 
-fehlend=()
-for p in "${PAKETE[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
-done
-
-if [ ${#fehlend[@]} -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
-  else
-    echo "Missing packages. Please run:" >&2
-    echo "  sudo apt-get install --no-install-recommends ${fehlend[*]}" >&2
-    exit 1
-  fi
-fi
+. scripts/pakete.sh
+pakete_installieren "${PAKETE[@]}"
 
 BUILD=${BUILD:-build}
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then

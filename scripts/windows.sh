@@ -12,21 +12,8 @@ VERSION=$(sed -n 's/^project(Merovan VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 PAKETE=(cmake ninja-build zip unzip g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
         binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev qt6-base-dev-tools nsis
         wine wine64 xvfb xdotool fonts-liberation python3)
-fehlend=()
-for p in "${PAKETE[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
-done
-if [ ${#fehlend[@]} -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
-  else
-    echo "Missing packages. Please run:" >&2
-    echo "  sudo apt-get install --no-install-recommends ${fehlend[*]}" >&2
-    exit 1
-  fi
-fi
+. scripts/pakete.sh
+pakete_installieren "${PAKETE[@]}"
 
 # The Qt kit: one given in MEROVAN_QT_WIN, one already unpacked or built in the cache, the
 # workplace's shared one, or else built once from Debian's source (about 15 minutes).

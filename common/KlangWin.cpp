@@ -4,7 +4,8 @@
 #include <QFileInfo>
 
 #include <windows.h>
-#include <mmsystem.h>
+
+#include <mmsystem.h>  // needs windows.h first
 
 struct TKlang::TDaten {};
 

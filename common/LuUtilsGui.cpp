@@ -87,6 +87,8 @@ bool FensterNachVorne(QWidget* AFenster)
     return QApplication::activeWindow() == AFenster;
 }
 
+// Windows has the shell's own ShellExecute for it (ShellWin.cpp).
+#ifndef Q_OS_WIN
 namespace {
 // The desktop's handler; where the platform offers none (a bare X server, the
 // offscreen platform), xdg-open stands in for it.
@@ -120,6 +122,7 @@ int ShellOeffnen(QWidget*, const QString& ADatei, const QString& AParameter, con
     }
     return DesktopOeffnen(QUrl::fromLocalFile(Info.absoluteFilePath())) ? ShellErfolg : ShellKeineZuordnung;
 }
+#endif
 
 namespace {
 

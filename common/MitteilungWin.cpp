@@ -3,7 +3,8 @@
 #include <QWidget>
 
 #include <windows.h>
-#include <oleauto.h>
+
+#include <oleauto.h>  // these need windows.h first
 #include <unknwn.h>
 
 namespace {

@@ -66,5 +66,6 @@ QString TempZiel(const QString& AName)
 
 bool DateiErsetzen(const QString& AFilename, const QByteArray& AInhalt, QString* AFehler)
 {
-    return DateiErsetzen(AFilename, [&AInhalt](const TSchreiben& ASchreiben) { return ASchreiben(AInhalt); }, AFehler);
+    return DateiErsetzen(
+        AFilename, [&AInhalt](const TSchreiben& ASchreiben) { return ASchreiben(AInhalt); }, AFehler);
 }

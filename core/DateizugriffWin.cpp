@@ -81,8 +81,8 @@ HANDLE TempAnlegen(const QString& AOrdner, const QString& APrefix, QString& ATem
         for (int i = 0; i < TempZeichen; ++i)
             Name += QLatin1Char(Zeichen[QRandomGenerator::global()->bounded(int(sizeof Zeichen - 1))]);
         ATemp = AOrdner + u'/' + Name;
-        const HANDLE H = CreateFileW(Nativ(ATemp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE H
+            = CreateFileW(Nativ(ATemp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (H != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
             return H;
     }
@@ -97,9 +97,9 @@ QString UnbekannterSystemfehler(int ACode)
         return QStringLiteral("Systemfehler %1.").arg(ACode);
     const DWORD Code = DWORD(ACode - WindowsFehlerBasis);
     wchar_t* Text = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                       | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, Code, 0, reinterpret_cast<wchar_t*>(&Text), 0, nullptr);
+    const DWORD n
+        = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                         nullptr, Code, 0, reinterpret_cast<wchar_t*>(&Text), 0, nullptr);
     QString Grund = n ? QString::fromWCharArray(Text, int(n)).trimmed() : QString();
     LocalFree(Text);
     return Grund.isEmpty() ? QStringLiteral("Windows-Fehler %1.").arg(Code)
@@ -257,6 +257,13 @@ bool DateiErsetzen(const QString& AFilename, const std::function<bool(const TSch
         Code = ERROR_WRITE_FAULT;
     }
     if (!Datei.Schliessen() && OkS) {
+        OkS = false;
+        Code = GetLastError();
+    }
+    // The new file takes over the attributes the user gave the old one, as the mode bits are kept on POSIX.
+    constexpr DWORD Behalten = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    if (OkS && Attribute != INVALID_FILE_ATTRIBUTES && (Attribute & Behalten)
+        && !SetFileAttributesW(TempW.c_str(), (Attribute & Behalten) | FILE_ATTRIBUTE_ARCHIVE)) {
         OkS = false;
         Code = GetLastError();
     }

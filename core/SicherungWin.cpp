@@ -37,8 +37,7 @@ bool Stand(const QString& APfad, TStand& AStand, bool AFolgenS)
     const qint64 Sekunden = Zeit100ns / 10000000 - 11644473600LL;
     const bool DateiS = !(Info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))
         && !(!AFolgenS && (Info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT));
-    AStand = {{quint64(Info.dwVolumeSerialNumber),
-               (quint64(Info.nFileIndexHigh) << 32) | Info.nFileIndexLow},
+    AStand = {{quint64(Info.dwVolumeSerialNumber), (quint64(Info.nFileIndexHigh) << 32) | Info.nFileIndexLow},
               Sekunden,
               DateiS};
     return true;

@@ -10,11 +10,9 @@ KIT=${KIT:-$(sed -n 's|^Qt6_DIR:PATH=\(.*\)/lib/cmake/Qt6$|\1|p' "$BUILD/CMakeCa
 # Wine's helpers holding CTest's pipes.
 export WINEPREFIX=$PWD/$BUILD/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPATH="$KIT/bin"
 export WINEARCH=win64
-# The offscreen platform finds fonts only in a folder named to it.
-export WINEQT_QPA_FONTDIR=/usr/share/fonts/truetype/liberation
 unset DISPLAY
+wineserver -p 2>/dev/null || true  # one left running for this prefix serves as well
 [ -f "$WINEPREFIX/system.reg" ] || wineboot --init > /dev/null 2>&1
-wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wine cmd /c exit > /dev/null 2>&1
 
@@ -25,7 +23,9 @@ cd "$BUILD"
 ALLE=$(ctest -N | sed -n 's/^Total Tests: //p')
 AUS=$(ctest -N -L '^nur-linux' | sed -n 's/^Total Tests: //p')
 STATUS=0
-ctest -j"${JOBS:-2}" -LE '^nur-linux' --output-on-failure --no-tests=error || STATUS=$?
+# One after the other: the tests share the prefix's registry key HKCU\Software\Merovan, which
+# no private home folder keeps apart as on Linux.
+ctest -j1 -LE '^nur-linux' --output-on-failure --no-tests=error || STATUS=$?
 echo "Windows tests: $((ALLE - AUS)) run under Wine, $AUS left out:"
 ctest -N -L '^nur-linux' -V 2>/dev/null | sed -n 's/^ *Test #[0-9]*: \(.*\)$/\1/p' | while read -r t; do
   echo "  $t ($(ctest -N -R "^$t\$" --print-labels 2>/dev/null | sed -n 's/^  \(nur-linux.*\)$/\1/p' | tr '\n' ' '))"

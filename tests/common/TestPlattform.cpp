@@ -21,6 +21,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #ifndef Q_OS_WIN
 #include <QSoundEffect>
 #endif
@@ -323,12 +325,86 @@ private Q_SLOTS:
             2);
         QTemporaryDir Ordner;
         const QString Marke = Ordner.filePath(QStringLiteral("gelaufen"));
+#ifdef Q_OS_WIN
+        // The command interpreter makes the file in the working folder it was given.
+        QVERIFY(P.ShellOeffnen(nullptr, qEnvironmentVariable("ComSpec"), QStringLiteral("/c type nul > gelaufen"),
+                               Ordner.path(), QStringLiteral("open"), SW_SHOWNORMAL)
+                > 32);
+#else
         QVERIFY(P.ShellOeffnen(nullptr, QStringLiteral("/usr/bin/touch"), Marke, Ordner.path(), QStringLiteral("open"),
                                SW_SHOWNORMAL)
                 > 32);
+#endif
         QTRY_VERIFY(QFile::exists(Marke));
+#ifdef Q_OS_WIN
+        // The interpreter works in the folder until it ends: the folder can go only then.
+        QTRY_VERIFY(Ordner.remove());
+#endif
     }
 
+#ifdef Q_OS_WIN
+    // The shell's handlers, here the test's own for two link schemes and a file type nobody else
+    // has (a browser or mail program of the user's would take https and mailto), registered for the
+    // user: each notes what it was asked to open in a file of its own.
+    void ShellOeffnetLinksUndDokumente()
+    {
+        QTemporaryDir Ordner;
+        const auto Eintragen = [&](QSettings& AKlassen) {
+            const auto Handler = [&](const QString& AKlasse, const char* AProtokoll) {
+                AKlassen.setValue(AKlasse + QStringLiteral("/shell/open/command/Default"),
+                                  QStringLiteral("\"%1\" /c echo %2>\"%3\"")
+                                      .arg(QDir::toNativeSeparators(qEnvironmentVariable("ComSpec")),
+                                           QStringLiteral("%1"),
+                                           QDir::toNativeSeparators(Ordner.filePath(QLatin1String(AProtokoll)))));
+            };
+            for (const char* Schema : {"merovan-probe-link", "merovan-probe-post"}) {
+                AKlassen.setValue(QLatin1String(Schema) + QStringLiteral("/Default"),
+                                  QStringLiteral("URL:Merovan-Probe"));
+                AKlassen.setValue(QLatin1String(Schema) + QStringLiteral("/URL Protocol"), QString());
+            }
+            Handler(QStringLiteral("merovan-probe-link"), "link.txt");
+            Handler(QStringLiteral("merovan-probe-post"), "post.txt");
+            AKlassen.setValue(QStringLiteral(".merovanprobe/Default"), QStringLiteral("MerovanProbe.Dokument"));
+            Handler(QStringLiteral("MerovanProbe.Dokument"), "dokument.txt");
+            AKlassen.sync();
+        };
+        QSettings Benutzer(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes"), QSettings::NativeFormat);
+        Eintragen(Benutzer);
+        // Wine shows no user's own classes under HKEY_CLASSES_ROOT: there they go into it directly.
+        QSettings Alle(QStringLiteral("HKEY_CLASSES_ROOT"), QSettings::NativeFormat);
+        const bool AlleS = !Alle.contains(QStringLiteral(".merovanprobe/Default"));
+        if (AlleS)
+            Eintragen(Alle);
+        const auto Austragen = qScopeGuard([&] {
+            for (const char* Klasse :
+                 {"merovan-probe-link", "merovan-probe-post", ".merovanprobe", "MerovanProbe.Dokument"}) {
+                Benutzer.remove(QLatin1String(Klasse));
+                if (AlleS)
+                    Alle.remove(QLatin1String(Klasse));
+            }
+        });
+        const QString Dokument = Ordner.filePath(QStringLiteral("History.merovanprobe"));
+        QVERIFY(DateiSchreiben(Dokument, "Neu"));
+        TQtPlattform P;
+        const int Link = P.ShellOeffnen(nullptr, QStringLiteral("merovan-probe-link://example.org/merovan"), {}, {},
+                                        QStringLiteral("open"), SW_SHOWNORMAL);
+        const int Post = P.ShellOeffnen(nullptr, QStringLiteral("merovan-probe-post:autor@example.org"), {}, {},
+                                        QStringLiteral("open"), SW_SHOWNORMAL);
+        const int Text = P.ShellOeffnen(nullptr, Dokument, {}, {}, QStringLiteral("open"), SW_SHOWNORMAL);
+        const QString Gesehen[3]
+            = {Ordner.filePath(QStringLiteral("link.txt")), Ordner.filePath(QStringLiteral("post.txt")),
+               Ordner.filePath(QStringLiteral("dokument.txt"))};
+        for (const QString& Datei : Gesehen)
+            QTRY_VERIFY(!DateiLesen(Datei).isEmpty());
+        QVERIFY(Link > 32 && Post > 32 && Text > 32);
+        QVERIFY(DateiLesen(Gesehen[0]).contains("merovan-probe-link://example.org/merovan"));
+        QVERIFY(DateiLesen(Gesehen[1]).contains("merovan-probe-post:autor@example.org"));
+        QVERIFY(QString::fromLocal8Bit(DateiLesen(Gesehen[2])).contains(QStringLiteral("History.merovanprobe")));
+        QCOMPARE(P.ShellOeffnen(nullptr, Ordner.filePath(QStringLiteral("fehlt.merovanprobe")), {}, {},
+                                QStringLiteral("open"), SW_SHOWNORMAL),
+                 2);
+    }
+#else
     void ShellOeffnetLinksUndDokumente()
     {
         // The desktop's handler, here a script that notes what it was asked to open.
@@ -355,6 +431,7 @@ private Q_SLOTS:
         QVERIFY(Gesehen.contains(QStringLiteral("mailto:autor@example.org")));
         QVERIFY(Gesehen.contains(QUrl::fromLocalFile(Dokument).toString()) || Gesehen.contains(Dokument));
     }
+#endif
 
     void FakeBeantwortetUndZeichnetAuf()
     {

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +21,10 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
+
+#ifdef Q_OS_WIN
+#include <windows.h>
 #endif
 
 namespace {
@@ -216,7 +221,8 @@ private Q_SLOTS:
         QTest::newRow("einzelnes CR") << QByteArray("5\r7\r\n") << QStringList{"5", "7"};
         QTest::newRow("LF CR") << QByteArray("5\n\r7\r\n") << QStringList{"5", "", "7"};
         QTest::newRow("NUL beendet") << QByteArray("a\r\nb\0c\r\n", 8) << QStringList{"a", "b"};
-        QTest::newRow("Latin-1") << QByteArray("\xE4\r\n\xFF\r\n") << QStringList{QStringLiteral("ä"), QStringLiteral("ÿ")};
+        QTest::newRow("Latin-1") << QByteArray("\xE4\r\n\xFF\r\n")
+                                 << QStringList{QStringLiteral("ä"), QStringLiteral("ÿ")};
         QTest::newRow("Seitenvorschub") << QByteArray("a\fb\r\n") << QStringList{"a\fb", ""};
     }
     void GeladeneTageWieEntpackte()
@@ -601,7 +607,17 @@ private Q_SLOTS:
         const QString Ziel = Pfad("ziel.mrv");
         const QString Link = Pfad("link.mrv");
         QVERIFY(DateiSchreiben(Ziel, Hex(Leer13)));
+#ifdef Q_OS_WIN
+        // QFile::link makes a shortcut there; a symbolic link needs the right or developer mode,
+        // and Wine reports success without making one.
+        CreateSymbolicLinkW(QDir::toNativeSeparators(Link).toStdWString().c_str(),
+                            QDir::toNativeSeparators(Ziel).toStdWString().c_str(),
+                            SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+        if (!QFileInfo(Link).isSymLink())
+            QSKIP("no symbolic link could be made here");
+#else
         QVERIFY(QFile::link(Ziel, Link));
+#endif
         TDaten D = Vielfalt();
         QVERIFY(D.SaveToFile(Link));
         QVERIFY(QFileInfo(Link).isSymLink());
@@ -718,6 +734,19 @@ private Q_SLOTS:
         const QString Neu = Pfad("rechte-neu.mrv");
         TDaten D = Vielfalt();
         QVERIFY(D.SaveToFile(Neu));
+#ifdef Q_OS_WIN
+        // No mode bits there: a file's attributes are what it keeps, the hidden one here.
+        QVERIFY(QFileInfo(Neu).isWritable());
+        QVERIFY(!QFileInfo(Neu).isHidden());
+        const QString Alt = Pfad("rechte-alt.mrv");
+        QVERIFY(DateiSchreiben(Alt, Hex(Leer13)));
+        const std::wstring AltW = QDir::toNativeSeparators(Alt).toStdWString();
+        QVERIFY(SetFileAttributesW(AltW.c_str(), FILE_ATTRIBUTE_HIDDEN));
+        QVERIFY(D.SaveToFile(Alt));
+        QVERIFY(GetFileAttributesW(AltW.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+        QVERIFY(QFileInfo(Alt).isWritable());
+        QCOMPARE(DateiLesen(Alt), Bytes(D));
+#else
         QCOMPARE(QFile::permissions(Neu) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
         const QString Alt = Pfad("rechte-alt.mrv");
@@ -727,6 +756,7 @@ private Q_SLOTS:
         QVERIFY(D.SaveToFile(Alt));
         QCOMPARE(QFile::permissions(Alt) & 0x7077, Rechte);
         QCOMPARE(DateiLesen(Alt), Bytes(D));
+#endif
     }
 };
 

@@ -58,13 +58,23 @@ private Q_SLOTS:
     {
         TMithoeren Ohr;
         QStringList Fokus;
+        QString Zeile;
         Zeigen(1, [&](QWidget*) {
             QTest::qWait(20);
             Fokus = Gehoert().filter(QStringLiteral("Fokus"));
+            QAccessibleInterface* Liste = QAccessible::queryAccessibleInterface(D->ListBox1);
+            if (QAccessibleInterface* Kind = Liste->focusChild())
+                Zeile = Kind->text(QAccessible::Name);
             D->reject();
         });
         QVERIFY(!Fokus.isEmpty());
+#ifdef Q_OS_WIN
+        // UI Automation takes a list's focus to the list's focused line itself: the list comes last.
+        QVERIFY(Fokus.last().startsWith(QStringLiteral("Fokus ListBox1 #")));
+#else
         QCOMPARE(Fokus.last(), QStringLiteral("Fokus ListBox1 Zeile 1"));
+#endif
+        QCOMPARE(Zeile, QStringLiteral("Di., 06. Jänner 2015"));
     }
 
     // Once the dialog is closed, none of its lines claims the focus or a place on the screen (a

@@ -430,9 +430,14 @@ private Q_SLOTS:
         Ansagen.replaceInStrings(QRegularExpression(QStringLiteral("^Ansage ")), QString());
         QCOMPARE(Ansagen, Gesagt);
         // The box's own edits and moves never reach the screen reader; one selection event with each
-        // message, which renews the Braille line and says nothing, as no selection is reported.
+        // message, which renews Orca's Braille line and says nothing, as no selection is reported.
+        // UI Automation needs no such event, and Windows gets none.
         QCOMPARE(Gehoert().filter(QRegularExpression(QStringLiteral("^(Text|Cursor) "))), QStringList{});
+#ifdef Q_OS_WIN
+        QCOMPARE(Gehoert().filter(QRegularExpression(QStringLiteral("^Auswahl "))).size(), 0);
+#else
         QCOMPARE(Gehoert().filter(QRegularExpression(QStringLiteral("^Auswahl "))).size(), Gesagt.size());
+#endif
         QCOMPARE(QAccessible::queryAccessibleInterface(D)->text(QAccessible::Description), D->TeilInWorten());
     }
 

@@ -39,6 +39,22 @@ QString Ausgabe(const QString& AProgramm, const QStringList& AArgumente)
     return QString::fromUtf8(P.readAllStandardOutput());
 }
 
+// The readers are Linux programs (poppler-utils, unrtf), which Wine cannot start: on Windows they are
+// there only where Windows builds of them were installed. On Linux the project's set-up installs them.
+bool LeserDa(const char* AProgramm)
+{
+#ifdef Q_OS_WIN
+    return !QStandardPaths::findExecutable(QString::fromLatin1(AProgramm)).isEmpty();
+#else
+    Q_UNUSED(AProgramm);
+    return true;
+#endif
+}
+
+#define PDF_LESER_NOETIG()                                                                                             \
+    if (!LeserDa("pdfinfo") || !LeserDa("pdftotext") || !LeserDa("pdffonts"))                                          \
+    QSKIP("no poppler-utils for Windows installed")
+
 int Seitenzahl(const QString& APdf)
 {
     const QRegularExpressionMatch M
@@ -537,18 +553,21 @@ private Q_SLOTS:
         QCOMPARE(P->DateiDialoge.last().Dateiname, Pfad("b-unicode.txt"));
         QCOMPARE(Fokus, QList<QWidget*>(4, R->Button2));
         QVERIFY(P->Meldungen.isEmpty());
-        const QString Unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
-        const QString Html = Ausgabe(Unrtf, {QStringLiteral("--html"), Pfad("b.rtf")});
-        QVERIFY2(Html.contains(QStringLiteral("J&auml;nner 2015<br>")), qPrintable(Html));
-        QVERIFY2(Html.contains(QStringLiteral("face=\"Liberation Sans\"")), qPrintable(Html));  // the user font
+        if (LeserDa("unrtf")) {
+            const QString Unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
+            const QString Html = Ausgabe(Unrtf, {QStringLiteral("--html"), Pfad("b.rtf")});
+            QVERIFY2(Html.contains(QStringLiteral("J&auml;nner 2015<br>")), qPrintable(Html));
+            QVERIFY2(Html.contains(QStringLiteral("face=\"Liberation Sans\"")), qPrintable(Html));  // the user font
+        }
         QFile Ansi(Pfad("b-ansi.txt"));
         QVERIFY(Ansi.open(QIODevice::ReadOnly));
         QCOMPARE(Ansi.readAll(), QByteArray("Tag: Mo., 05. J\xE4nner 2015\r\nBlutzucker 110\r\n"));
         QFile Unicode(Pfad("b-unicode.txt"));
         QVERIFY(Unicode.open(QIODevice::ReadOnly));
         QVERIFY(Unicode.readAll().startsWith("\xFF\xFET\0"));
-        QVERIFY(Ausgabe(QStringLiteral("pdftotext"), {Pfad("b.pdf"), QStringLiteral("-")})
-                    .contains(QStringLiteral("Blutzucker 110")));
+        if (LeserDa("pdftotext"))
+            QVERIFY(Ausgabe(QStringLiteral("pdftotext"), {Pfad("b.pdf"), QStringLiteral("-")})
+                        .contains(QStringLiteral("Blutzucker 110")));
     }
 
     // The table is written from the report's days, not from the text, changed or not; the confirmation
@@ -761,6 +780,7 @@ private Q_SLOTS:
         const QString Text = QStringLiteral("AAA\r\n\f\r\nBBB\r\n\r\n\fCCC\r\n");
         const QString Pdf = Drucken(Text, "seiten.pdf");
         QCOMPARE(R->Text(), Text);
+        PDF_LESER_NOETIG();
         QCOMPARE(Seitenzahl(Pdf), 3);
         const QList<TWort> Eins = Woerter(Pdf, 1), Zwei = Woerter(Pdf, 2), Drei = Woerter(Pdf, 3);
         QCOMPARE(Texte(Eins), QStringList{"AAA"});
@@ -789,7 +809,9 @@ private Q_SLOTS:
         QFETCH(int, Laenge);
         QFETCH(double, Punkte);
         const QString Text = QStringLiteral("Blutzucker\r\n") + QString(Laenge, u'x') + QStringLiteral("\r\n");
-        const QList<TWort> W = Woerter(Drucken(Text, "grad.pdf"), 1);
+        const QString Pdf = Drucken(Text, "grad.pdf");
+        PDF_LESER_NOETIG();
+        const QList<TWort> W = Woerter(Pdf, 1);
         QCOMPARE(Texte(W), (QStringList{"Blutzucker", QString(Laenge, u'x')}));
         QVERIFY2(qAbs(W[0].Breite - 10 * 0.6 * Punkte) < 0.5, qPrintable(QString::number(W[0].Breite)));
     }
@@ -801,6 +823,7 @@ private Q_SLOTS:
         const QString Breit = QString(120, u'y');
         const QString Text = Zeilen(80, QStringLiteral("Zeile%1")) + Breit + QStringLiteral("\r\n");
         const QString Pdf = Drucken(Text, "lang.pdf");
+        PDF_LESER_NOETIG();
         QCOMPARE(Seitenzahl(Pdf), 2);
         const QStringList Eins = Texte(Woerter(Pdf, 1));
         QCOMPARE(Eins.size(), 77);
@@ -816,6 +839,7 @@ private Q_SLOTS:
     void Seitenbereich()
     {
         const QString Pdf = Drucken(QStringLiteral("A\fB\fC\r\n"), "bereich.pdf", 2, 2);
+        PDF_LESER_NOETIG();
         QCOMPARE(Seitenzahl(Pdf), 1);
         QCOMPARE(Texte(Woerter(Pdf, 1)), QStringList{"B"});
     }
@@ -831,6 +855,7 @@ private Q_SLOTS:
             R->Button2->click();
             QTest::keyClick(D, Qt::Key_Escape);
         });
+        PDF_LESER_NOETIG();
         QCOMPARE(Seitenzahl(Pfad("gespeichert.pdf")), 3);
         QCOMPARE(Seitenzahl(Gedruckt), 3);
         for (int s = 1; s <= 3; ++s) {

@@ -8,10 +8,21 @@
 #include <QTest>
 #include <memory>
 
+// Where the program keeps its settings (HauptEinstellungen.cpp): on Windows the registry key
+// HKCU\Software\Merovan itself, which no private home folder keeps apart.
+inline QSettings Einstellungsspeicher()
+{
+#ifdef Q_OS_WIN
+    return QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Merovan"), QSettings::NativeFormat);
+#else
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Merovan"));
+#endif
+}
+
 // Every test starts as a first start: no settings from the test before.
 inline void EinstellungenLeeren()
 {
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Merovan")).clear();
+    Einstellungsspeicher().clear();
 }
 
 // Days from 42005 on, one a day; day i has AEintraege[i] entries whose values read "<day><entry>".

@@ -258,13 +258,24 @@ private Q_SLOTS:
 int main(int argc, char** argv)
 {
     // A screen of 1280 × 900, as measured from outside.
+#ifdef Q_OS_WIN
+    // Qt splits the platform's arguments at every colon, a drive's too: a name relative to the
+    // working folder has none.
+    QTemporaryFile Schirm(QStringLiteral("Schirm-XXXXXX.json"));
+#else
     QTemporaryFile Schirm;
+#endif
     if (!Schirm.open())
         return 1;
     Schirm.write(R"({"screens": [{"name": "Schirm", "x": 0, "y": 0, "width": 1280, "height": 900,)"
                  R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     Schirm.flush();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + Schirm.fileName().toLocal8Bit());
+#ifdef Q_OS_WIN
+    const QString Konfiguration = QDir::current().relativeFilePath(Schirm.fileName());
+#else
+    const QString Konfiguration = Schirm.fileName();
+#endif
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + Konfiguration.toLocal8Bit());
     TTestHeim Heim;
     QApplication App(argc, argv);
     ProgrammEinrichten();

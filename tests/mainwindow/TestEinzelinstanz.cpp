@@ -6,8 +6,12 @@
 
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTest>
+
+#include <chrono>
+#include <future>
 
 class TestEinzelinstanz : public QObject {
     Q_OBJECT
@@ -22,14 +26,35 @@ class TestEinzelinstanz : public QObject {
         QVERIFY(AProzess.waitForStarted());
     }
 
+    // A request sent from this process: on Windows the sender waits until the first instance has read
+    // it from the pipe, so that one must go on handling its events meanwhile.
+    static bool Gesendet(const TEinzelinstanz& AAn, const QByteArray& AMeldung)
+    {
+        std::future<bool> Ergebnis = std::async(std::launch::async, [&] { return AAn.Senden(AMeldung); });
+        while (Ergebnis.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return Ergebnis.get();
+    }
+
 private Q_SLOTS:
     void ZweiterStartUebergibtUndEndet()
     {
         TEinzelinstanz Pruefer;  // the same lock and channel as the program's
+#ifdef Q_OS_WIN
+        // The program's documents folder there is the user's own, whatever HOME says.
+        const QString Daten
+            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Merovan");
+        const bool DatenDaS = QDir(Daten).exists();
+#endif
         QProcess Erster;
         Starten(Erster);
+#ifdef Q_OS_WIN
+        // A named pipe is no file: the first instance listens once a request reaches it.
+        QTRY_VERIFY_WITH_TIMEOUT(Pruefer.Senden("hallo"), 10000);
+#else
         // The first instance listens once its channel exists.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Pruefer.Kanal()), 10000);
+#endif
 
         QProcess Zweiter;
         Starten(Zweiter, {QStringLiteral("/tmp/anderes.MRV")});
@@ -48,7 +73,11 @@ private Q_SLOTS:
         QVERIFY(Erster.waitForFinished(10000));
         QCOMPARE(Erster.exitStatus(), QProcess::NormalExit);
         QCOMPARE(Erster.exitCode(), 0);
+#ifdef Q_OS_WIN
+        QVERIFY(DatenDaS || !QDir(Daten).exists());
+#else
         QVERIFY(!QDir(QDir::homePath() + QStringLiteral("/Documents/Merovan")).exists());
+#endif
 
         // Afterwards a new start is the first one again.
         QVERIFY(Pruefer.Erste());
@@ -56,14 +85,24 @@ private Q_SLOTS:
 
     void UebernimmtReste()
     {
-        // A crashed instance leaves its lock (with a dead process) and its channel behind.
         TEinzelinstanz Neu;
+#ifdef Q_OS_WIN
+        // The mutex and the pipe go with the process: an instance that was killed leaves nothing.
+        QProcess Abgestuerzt;
+        Starten(Abgestuerzt);
+        QTRY_VERIFY_WITH_TIMEOUT(Neu.Senden("hallo"), 10000);
+        Abgestuerzt.kill();
+        QVERIFY(Abgestuerzt.waitForFinished(10000));
+        QVERIFY(Neu.Sperrdatei().isEmpty());
+#else
+        // A crashed instance leaves its lock (with a dead process) and its channel behind.
         QVERIFY(DateiSchreiben(Neu.Sperrdatei(), "999999\nmerovan\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
         QVERIFY(DateiSchreiben(Neu.Kanal(), "alt"));
+#endif
         QVERIFY(Neu.Erste());
         QSignalSpy Vorne(&Neu, &TEinzelinstanz::AktivierenGewuenscht);
         TEinzelinstanz Zweite;
-        QVERIFY(Zweite.Senden(TEinzelinstanz::Aktivieren));
+        QVERIFY(Gesendet(Zweite, TEinzelinstanz::Aktivieren));
         QTRY_COMPARE(Vorne.size(), 1);
     }
 
@@ -75,10 +114,10 @@ private Q_SLOTS:
         QSignalSpy Ende(&Erste, &TEinzelinstanz::BeendenGewuenscht);
         TEinzelinstanz Zweite;
         QVERIFY(!Zweite.Erste());
-        QVERIFY(Zweite.Senden(TEinzelinstanz::Aktivieren));
+        QVERIFY(Gesendet(Zweite, TEinzelinstanz::Aktivieren));
         QTRY_COMPARE(Vorne.size(), 1);
-        QVERIFY(Zweite.Senden("1125"));
-        QVERIFY(Zweite.Senden(TEinzelinstanz::Beenden));
+        QVERIFY(Gesendet(Zweite, "1125"));
+        QVERIFY(Gesendet(Zweite, TEinzelinstanz::Beenden));
         QTRY_COMPARE(Ende.size(), 1);
         QCOMPARE(Vorne.size(), 1);
     }

@@ -25,7 +25,7 @@ const QByteArray Beispiel
 
 QSettings Gespeichert()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Merovan"));
+    return Einstellungsspeicher();
 }
 }
 

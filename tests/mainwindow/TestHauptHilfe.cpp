@@ -32,6 +32,10 @@ private Q_SLOTS:
     {
         // The hand-off file goes to the temporary folder: this test's own.
         qputenv("TMPDIR", Temp.path().toLocal8Bit());
+#ifdef Q_OS_WIN
+        // There the temporary folder is TMP's (GetTempPath).
+        qputenv("TMP", QDir::toNativeSeparators(Temp.path()).toLocal8Bit());
+#endif
     }
     void init()
     {

@@ -13,9 +13,10 @@
 #include <QTest>
 #include <memory>
 
+#include "Tmpfs.h"
+
 #ifdef Q_OS_LINUX
 #include "Systemfehler.h"
-#include "Tmpfs.h"
 #endif
 
 namespace {
@@ -117,12 +118,10 @@ private Q_SLOTS:
         QFETCH(bool, VollS);
         QFETCH(QString, Grund);
         QString Ordner = FOrdner->path();
-#ifdef Q_OS_LINUX
         // Room for the diary and one more file or folder: the backup's folder takes it, the
         // backup finds none, its folder goes again, and the save's new file has the room.
         if (VollS)
             Ordner = Tmpfs::Einhaengen("nr_inodes=3,mode=0700");
-#endif
         if (Ordner.isEmpty())
             QSKIP("no private mount namespace here");
         const QString Datei = Ordner + QStringLiteral("/Juni.MRV");
@@ -146,9 +145,7 @@ private Q_SLOTS:
         if (VollS) {
             QCOMPARE(QDir(Ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                      QStringList{"Juni.MRV"});
-#ifdef Q_OS_LINUX
             Tmpfs::Aushaengen(Ordner);
-#endif
         }
     }
 

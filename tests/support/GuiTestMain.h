@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,14 @@ struct TTestHeim {
         qputenv("XDG_CONFIG_HOME", Ordner.filePath(QStringLiteral("config")).toLocal8Bit());
         qunsetenv("XDG_DOCUMENTS_DIR");
         QStandardPaths::setTestModeEnabled(true);
+#ifdef Q_OS_WIN
+        // The offscreen run under Wine has only the Liberation fonts of QT_QPA_FONTDIR and no fontconfig
+        // to stand them in for the Windows fonts of the same metrics, as it does on Linux; else every
+        // family falls back to the first font found. Where the Windows font exists, it is taken.
+        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+#endif
     }
 };
 

@@ -84,7 +84,8 @@ private Q_SLOTS:
         QVERIFY(!DateiEinlesen(FOrdner.filePath(QStringLiteral("fehlt.MRV")), Inhalt, &Fehler));
         QCOMPARE(Fehler, QStringLiteral("Die Datei oder der Ordner existiert nicht."));
         // A code without a German text of its own is said with Windows' number.
-        QVERIFY(SystemfehlerText(FehlercodeAusWindows(ERROR_INVALID_PARAMETER)).startsWith(QStringLiteral("Windows-Fehler 87")));
+        QVERIFY(SystemfehlerText(FehlercodeAusWindows(ERROR_INVALID_PARAMETER))
+                    .startsWith(QStringLiteral("Windows-Fehler 87")));
     }
 
     // A device is no diary: reading one could wait for ever or never end.
@@ -108,8 +109,9 @@ private Q_SLOTS:
         QCOMPARE(S.Fehler(), QString());
         QVERIFY(!S.Datei().isEmpty());
         QCOMPARE(DateiLesen(S.Datei()), QByteArray("Fassung 1"));
-        const HANDLE H = CreateFileW(Nativ(S.Datei()).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                     nullptr, OPEN_EXISTING, 0, nullptr);
+        const HANDLE H
+            = CreateFileW(Nativ(S.Datei()).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, 0, nullptr);
         QVERIFY(H != INVALID_HANDLE_VALUE);
         BY_HANDLE_FILE_INFORMATION Info{};
         QVERIFY(GetFileInformationByHandle(H, &Info));

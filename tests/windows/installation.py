@@ -142,6 +142,9 @@ try:
     for name, art in erwartet.items():
         if name not in zeilen or zeilen[name][1] != art:
             fehler.append("setting %s: %r (expected %s)" % (name, zeilen.get(name), art))
+    # The colour code's bit pattern, as the Windows colour "window text" (FF000008) it stands for.
+    if "FontColor" in zeilen and zeilen["FontColor"][2:] != ["0xff000008"]:
+        fehler.append("FontColor: %r" % zeilen["FontColor"])
     if "Filename" in zeilen and not " ".join(zeilen["Filename"][2:]).endswith("Juni.MRV"):
         fehler.append("the last diary is not kept: %r" % zeilen["Filename"])
 

@@ -2,6 +2,8 @@
 
 #include "DateizugriffSystem.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -68,4 +70,13 @@ bool DateiErsetzen(const QString& AFilename, const QByteArray& AInhalt, QString*
 {
     return DateiErsetzen(
         AFilename, [&AInhalt](const TSchreiben& ASchreiben) { return ASchreiben(AInhalt); }, AFehler);
+}
+
+void AlteTempsEntfernen(const QString& AOrdner, const QString& APrefix)
+{
+    const QStringList Namen = QDir(AOrdner).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& Name : Namen) {
+        if (Name.startsWith(APrefix) && Name.size() == APrefix.size() + TempZeichen)
+            QFile::remove(AOrdner + u'/' + Name);
+    }
 }

@@ -47,17 +47,6 @@ bool AllesSchreiben(int AFd, QByteArrayView AInhalt)
     return true;
 }
 
-// Removes temporary files a killed save left beside the diary. Only ours
-// match: the prefix holds the diary's name and the program's.
-void AlteTempsEntfernen(const QString& AOrdner, const QString& APrefix)
-{
-    const QStringList Namen = QDir(AOrdner).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& Name : Namen) {
-        if (Name.startsWith(APrefix) && Name.size() == APrefix.size() + TempZeichen)
-            ::unlink(QFile::encodeName(AOrdner + u'/' + Name).constData());
-    }
-}
-
 }
 
 bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehler)

@@ -15,3 +15,7 @@ inline void FehlerSetzen(QString* AFehler, const QString& AText)
 
 // The sentence for a system error code that SystemfehlerText has no German text of its own for.
 QString UnbekannterSystemfehler(int ACode);
+
+// Removes temporary files a killed save left beside the diary. Only ours match: APrefix
+// (TempPrefix) holds the diary's name and the program's.
+void AlteTempsEntfernen(const QString& AOrdner, const QString& APrefix);

@@ -62,16 +62,6 @@ bool AllesSchreiben(HANDLE AH, QByteArrayView AInhalt)
     return true;
 }
 
-// Removes temporary files a killed save left beside the diary; only ours match the prefix.
-void AlteTempsEntfernen(const QString& AOrdner, const QString& APrefix)
-{
-    const QStringList Namen = QDir(AOrdner).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& Name : Namen) {
-        if (Name.startsWith(APrefix) && Name.size() == APrefix.size() + TempZeichen)
-            DeleteFileW(Nativ(AOrdner + u'/' + Name).c_str());
-    }
-}
-
 // A new temporary file beside the diary, opened for writing by this program alone.
 HANDLE TempAnlegen(const QString& AOrdner, const QString& APrefix, QString& ATemp)
 {

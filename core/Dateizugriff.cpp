@@ -36,6 +36,8 @@ QString SystemfehlerText(int ACode)
     case EMFILE:
     case ENFILE:
         return QStringLiteral("Es sind zu viele Dateien geöffnet.");
+    case EXDEV:
+        return QStringLiteral("Quelle und Ziel liegen auf verschiedenen Datenträgern.");
     case EBUSY:
 #ifdef ETXTBSY
     case ETXTBSY:
@@ -66,10 +68,20 @@ QString TempZiel(const QString& AName)
     return AName.mid(1, Ende - 1);
 }
 
-bool DateiErsetzen(const QString& AFilename, const QByteArray& AInhalt, QString* AFehler)
+bool Unbestaetigt(int ACode, QString* AFehler, QString* AUnbestaetigt)
+{
+    if (AUnbestaetigt) {
+        *AUnbestaetigt = SystemfehlerText(ACode);
+        return true;
+    }
+    FehlerSetzen(AFehler, SystemfehlerText(ACode) + u' ' + UnbestaetigtText);
+    return false;
+}
+
+bool DateiErsetzen(const QString& AFilename, const QByteArray& AInhalt, QString* AFehler, QString* AUnbestaetigt)
 {
     return DateiErsetzen(
-        AFilename, [&AInhalt](const TSchreiben& ASchreiben) { return ASchreiben(AInhalt); }, AFehler);
+        AFilename, [&AInhalt](const TSchreiben& ASchreiben) { return ASchreiben(AInhalt); }, AFehler, AUnbestaetigt);
 }
 
 void AlteTempsEntfernen(const QString& AOrdner, const QString& APrefix)

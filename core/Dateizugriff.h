@@ -14,15 +14,23 @@ bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehl
 // until the new bytes are all written and synced to the disk; only then does
 // the new file take its name, and the folder is synced so the name survives a
 // power cut. A new file is for its owner only; an existing one keeps its mode.
-// False with the reason in AFehler on any failure.
-bool DateiErsetzen(const QString& AFilename, const QByteArray& AInhalt, QString* AFehler);
+// False with the reason in AFehler on any failure. When the new file has its name but the system
+// did not confirm the folder on the disk: true with the system's reason in AUnbestaetigt where
+// the caller takes it, else false with UnbestaetigtText in AFehler.
+bool DateiErsetzen(const QString& AFilename, const QByteArray& AInhalt, QString* AFehler,
+                   QString* AUnbestaetigt = nullptr);
+
+// What a save says when its new content is in place but not confirmed on the disk.
+inline const QString UnbestaetigtText = QStringLiteral(
+    "Die Datei wurde geschrieben, aber das System bestätigt nicht, dass sie sicher auf dem Datenträger steht.");
 
 // Takes the next piece of a file's bytes; false when it could not be written.
 using TSchreiben = std::function<bool(QByteArrayView)>;
 // The same, with the bytes handed over piece by piece by AInhalt, so a large file need not
 // be built in memory first. AInhalt returns false when a piece could not be written, or to
 // give up on its own; in that case it says why in AFehler, and the old file stays as it was.
-bool DateiErsetzen(const QString& AFilename, const std::function<bool(const TSchreiben&)>& AInhalt, QString* AFehler);
+bool DateiErsetzen(const QString& AFilename, const std::function<bool(const TSchreiben&)>& AInhalt, QString* AFehler,
+                   QString* AUnbestaetigt = nullptr);
 
 // The file a save of AFilename replaces, as an absolute path: a symbolic link stays a link,
 // and the file it points to is the one replaced.

@@ -85,7 +85,8 @@ bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehl
     return true;
 }
 
-bool DateiErsetzen(const QString& AFilename, const std::function<bool(const TSchreiben&)>& AInhalt, QString* AFehler)
+bool DateiErsetzen(const QString& AFilename, const std::function<bool(const TSchreiben&)>& AInhalt, QString* AFehler,
+                   QString* AUnbestaetigt)
 {
     const QString Ziel = ErsetzteDatei(AFilename);
     const QByteArray ZielC = QFile::encodeName(Ziel);
@@ -159,16 +160,11 @@ bool DateiErsetzen(const QString& AFilename, const std::function<bool(const TSch
     // a folder says EINVAL; the data itself is on the disk by then.
     const int OrdnerFd = ::open(QFile::encodeName(Ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (OrdnerFd < 0)
-        return Fehlschlag(AFehler);
+        return Unbestaetigt(errno, AFehler, AUnbestaetigt);
     const bool OrdnerOkS = ::fsync(OrdnerFd) == 0 || errno == EINVAL;
     Code = errno;
     ::close(OrdnerFd);
-    if (!OrdnerOkS) {
-        FehlerSetzen(AFehler,
-                     SystemfehlerText(Code)
-                         + QStringLiteral(" Die Datei wurde geschrieben, aber das System bestätigt nicht, "
-                                          "dass sie sicher auf dem Datenträger steht."));
-        return false;
-    }
+    if (!OrdnerOkS)
+        return Unbestaetigt(Code, AFehler, AUnbestaetigt);
     return true;
 }

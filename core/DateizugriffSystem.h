@@ -19,3 +19,8 @@ QString UnbekannterSystemfehler(int ACode);
 // Removes temporary files a killed save left beside the diary. Only ours match: APrefix
 // (TempPrefix) holds the diary's name and the program's.
 void AlteTempsEntfernen(const QString& AOrdner, const QString& APrefix);
+
+// The new file has its name, but the system did not confirm that the name is on the disk (ACode):
+// with AUnbestaetigt, the save counts and the reason goes there; without, it fails with a text
+// that says the new content is in place.
+bool Unbestaetigt(int ACode, QString* AFehler, QString* AUnbestaetigt);

@@ -189,7 +189,9 @@ bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehl
     return true;
 }
 
-bool DateiErsetzen(const QString& AFilename, const std::function<bool(const TSchreiben&)>& AInhalt, QString* AFehler)
+// MOVEFILE_WRITE_THROUGH returns once the new name is on the disk: nothing is left unconfirmed.
+bool DateiErsetzen(const QString& AFilename, const std::function<bool(const TSchreiben&)>& AInhalt, QString* AFehler,
+                   QString*)
 {
     const QString Ziel = ErsetzteDatei(AFilename);
     const std::wstring ZielW = Nativ(Ziel);

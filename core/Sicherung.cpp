@@ -22,8 +22,11 @@ const QString OrdnerName = QStringLiteral("Sicherungen");
 // Sortable as text, and valid in a file name everywhere (no colons).
 const QString ZeitFormat = QStringLiteral("yyyy-MM-dd HH-mm-ss");
 
-// " 2026-12-11 17-05-09", then " (2)" for a further version written in the same second.
-const QString ZeitMuster = QStringLiteral(" (\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d)(?: \\((\\d+)\\))?");
+// " 2026-10-25 02-01-00 +0100": the local time a person reads, and its offset from UTC, so that the
+// order of the versions holds when the clocks go back. Then " (2)" for a further version of the
+// same second. Names without the offset, of older versions of the program, are local time.
+const QString ZeitMuster
+    = QStringLiteral(" (\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d)(?: ([+-])(\\d\\d)(\\d\\d))?(?: \\((\\d+)\\))?");
 
 #ifdef Q_OS_WIN
 constexpr auto Schreibweise = QRegularExpression::CaseInsensitiveOption;
@@ -41,7 +44,7 @@ QString Endung(const QFileInfo& AInfo)
     return AInfo.suffix().isEmpty() ? QString() : u'.' + AInfo.suffix();
 }
 
-// The names of AFilename's backups: the first group holds the time, the second the number.
+// The names of AFilename's backups: the groups of ZeitMuster, then nothing but the extension.
 QRegularExpression Namensmuster(const QString& AFilename)
 {
     const QFileInfo Info(AFilename);
@@ -51,13 +54,57 @@ QRegularExpression Namensmuster(const QString& AFilename)
                               Schreibweise);
 }
 
+QString Zeitstempel(qint64 AZeit)
+{
+    const QDateTime Zeit = QDateTime::fromSecsSinceEpoch(AZeit);
+    const int Minuten = Zeit.offsetFromUtc() / 60;
+    return Zeit.toString(ZeitFormat) + (Minuten < 0 ? QStringLiteral(" -") : QStringLiteral(" +"))
+        + QStringLiteral("%1%2")
+              .arg(qAbs(Minuten) / 60, 2, 10, QLatin1Char('0'))
+              .arg(qAbs(Minuten) % 60, 2, 10, QLatin1Char('0'));
+}
+
 QString Sicherungsname(const QString& AFilename, qint64 AZeit, int ANr)
 {
     const QFileInfo Info(AFilename);
-    QString Name = Info.completeBaseName() + u' ' + QDateTime::fromSecsSinceEpoch(AZeit).toString(ZeitFormat);
+    QString Name = Info.completeBaseName() + u' ' + Zeitstempel(AZeit);
     if (ANr > 1)
         Name += QStringLiteral(" (%1)").arg(ANr);
     return Name + Endung(Info);
+}
+
+// A backup of the diary: its name, the instant its version was written, its number in that second.
+struct TFassung {
+    QString Name;
+    qint64 Zeit;
+    int Nr;
+};
+
+// The instant a name's time stands for; without an offset, as local time.
+qint64 Zeitpunkt(const QRegularExpressionMatch& AName)
+{
+    QDateTime Zeit = QDateTime::fromString(AName.captured(1), ZeitFormat);
+    if (AName.captured(2).isEmpty())
+        return Zeit.toSecsSinceEpoch();
+    const int Offset = (AName.captured(3).toInt() * 60 + AName.captured(4).toInt()) * 60;
+    Zeit.setTimeSpec(Qt::UTC);
+    return Zeit.toSecsSinceEpoch() - (AName.captured(2) == u'-' ? -Offset : Offset);
+}
+
+// AFilename's backups in AOrdner, the newest version first: by the instant, not by the name,
+// which sorts a version of 02:01 after the clocks went back before one of 02:40 the hour before.
+QList<TFassung> Fassungen(const QString& AFilename, const QString& AOrdner)
+{
+    const QRegularExpression Muster = Namensmuster(AFilename);
+    QList<TFassung> Liste;
+    for (const QString& Name : QDir(AOrdner).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch M = Muster.match(Name);
+        if (M.hasMatch())
+            Liste.append({Name, Zeitpunkt(M), M.captured(5).isEmpty() ? 1 : M.captured(5).toInt()});
+    }
+    std::sort(Liste.begin(), Liste.end(),
+              [](const TFassung& A, const TFassung& B) { return std::tie(A.Zeit, A.Nr) > std::tie(B.Zeit, B.Nr); });
+    return Liste;
 }
 
 // Another disk, a file system without hard links, or too many links to the file: a copy will do.
@@ -76,23 +123,9 @@ QString Sicherungsordner(const QString& AFilename)
 QStringList Sicherungen(const QString& AFilename)
 {
     const QString Ordner = Sicherungsordner(AFilename);
-    const QRegularExpression Muster = Namensmuster(AFilename);
-    struct TEintrag {
-        QString Zeit;
-        int Nr;
-        QString Name;
-    };
-    QList<TEintrag> Liste;
-    for (const QString& Name : QDir(Ordner).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QRegularExpressionMatch M = Muster.match(Name);
-        if (M.hasMatch())
-            Liste.append({M.captured(1), M.captured(2).isEmpty() ? 1 : M.captured(2).toInt(), Name});
-    }
-    std::sort(Liste.begin(), Liste.end(),
-              [](const TEintrag& A, const TEintrag& B) { return std::tie(A.Zeit, A.Nr) > std::tie(B.Zeit, B.Nr); });
     QStringList Pfade;
-    for (const TEintrag& E : Liste)
-        Pfade << Ordner + u'/' + E.Name;
+    for (const TFassung& F : Fassungen(AFilename, Ordner))
+        Pfade << Ordner + u'/' + F.Name;
     return Pfade;
 }
 
@@ -108,7 +141,7 @@ QString GesichertesOriginal(const QString& AFilename)
     const QRegularExpressionMatch M = Muster.match(Info.fileName());
     if (!M.hasMatch())
         return {};
-    return QFileInfo(Ordner).absolutePath() + u'/' + M.captured(1) + M.captured(4);
+    return QFileInfo(Ordner).absolutePath() + u'/' + M.captured(1) + M.captured(7);
 }
 
 TSicherung::TSicherung(const QString& AFilename)
@@ -118,8 +151,16 @@ TSicherung::TSicherung(const QString& AFilename)
     FZiel = ErsetzteDatei(AFilename);
     // Nothing to keep: a new file; a folder, which the save refuses; or a backup, whose saves
     // are changes to that one version (backups of backups would only bury the diary's own).
+    if (!GesichertesOriginal(AFilename).isEmpty())
+        return;
     TStand Alt;
-    if (!GesichertesOriginal(AFilename).isEmpty() || !Stand(FZiel, Alt) || !Alt.DateiS)
+    if (const int Code = Stand(FZiel, Alt)) {
+        // A file that cannot be looked at may still be replaced: its version is lost, and that is said.
+        if (Code != ENOENT)
+            FFehler = SystemfehlerText(Code);
+        return;
+    }
+    if (!Alt.DateiS)
         return;
     FAlt = Alt.Kennung;
     FOrdner = Sicherungsordner(AFilename);
@@ -129,13 +170,26 @@ TSicherung::TSicherung(const QString& AFilename)
                                  : SystemfehlerText(Code);
         return;
     }
-    for (int Nr = 1; Nr <= HoechsteNummer; ++Nr) {
+    // A killed save may have made this very backup already; otherwise the new one takes the
+    // next number of its second, so that it never sorts before one made earlier in it.
+    int Erste = 1;
+    for (const TFassung& F : Fassungen(AFilename, FOrdner)) {
+        if (F.Zeit != Alt.Zeit)
+            continue;
+        TStand Da;
+        if (Stand(FOrdner + u'/' + F.Name, Da, false) == 0 && Da.DateiS && Da.Kennung == FAlt) {
+            FDatei = FOrdner + u'/' + F.Name;
+            return;
+        }
+        Erste = qMax(Erste, F.Nr + 1);
+    }
+    for (int Nr = Erste; Nr <= HoechsteNummer; ++Nr) {
         const QString Name = Sicherungsname(AFilename, Alt.Zeit, Nr);
         const QString Pfad = FOrdner + u'/' + Name;
         const int Code = Verknuepfen(FZiel, Pfad);
         if (Code == EEXIST) {
             TStand Da;
-            const bool DaS = Stand(Pfad, Da, false);
+            const bool DaS = Stand(Pfad, Da, false) == 0;
             if (DaS && Da.DateiS && Da.Kennung == FAlt) {
                 FDatei = Pfad;  // a killed save made it already: it is this very version
                 return;
@@ -153,9 +207,11 @@ TSicherung::TSicherung(const QString& AFilename)
             FFehler = SystemfehlerText(Code);
             break;
         } else {
-            // Through the safe path, so that a kill leaves no half copy under a backup's name.
+            // Through the safe path, so that a kill leaves no half copy under a backup's name. A
+            // copy in place whose folder the system did not confirm is a backup all the same.
             QByteArray Inhalt;
-            if (!DateiEinlesen(FZiel, Inhalt, &FFehler) || !DateiErsetzen(Pfad, Inhalt, &FFehler))
+            QString Unbestaetigt;
+            if (!DateiEinlesen(FZiel, Inhalt, &FFehler) || !DateiErsetzen(Pfad, Inhalt, &FFehler, &Unbestaetigt))
                 break;
         }
         FDatei = Pfad;
@@ -173,7 +229,7 @@ void TSicherung::Abschliessen(bool AGespeichertS)
     if (FDatei.isEmpty())
         return;
     TStand Jetzt;
-    if (!AGespeichertS && Stand(FZiel, Jetzt) && Jetzt.Kennung == FAlt) {
+    if (!AGespeichertS && Stand(FZiel, Jetzt) == 0 && Jetzt.Kennung == FAlt) {
         if (FNeuS) {
             QFile::remove(FDatei);
             FDatei.clear();
@@ -184,18 +240,20 @@ void TSicherung::Abschliessen(bool AGespeichertS)
     Aufraeumen();
 }
 
-void TSicherung::Aufraeumen() const
+void TSicherung::Aufraeumen()
 {
     // The one just made stays even when its version is older than the others: it is the
     // version the user replaced last.
     int Behalten = SicherungenJeDatei - 1;
-    for (const QString& S : Sicherungen(FFilename)) {
-        if (S == FDatei)
+    for (const TFassung& F : Fassungen(FFilename, FOrdner)) {
+        const QString Pfad = FOrdner + u'/' + F.Name;
+        if (Pfad == FDatei)
             continue;
-        if (Behalten > 0)
+        if (Behalten > 0) {
             --Behalten;
-        else
-            QFile::remove(S);
+        } else if (const int Code = Entfernen(Pfad); Code != 0 && FEntfernFehler.isEmpty()) {
+            FEntfernFehler = SystemfehlerText(Code);
+        }
     }
     // What killed copies left: the safe write's temporary files of this file's backups.
     const QRegularExpression Muster = Namensmuster(FFilename);

@@ -11,7 +11,8 @@ inline constexpr int SicherungenJeDatei = 10;
 // The folder of AFilename's backups: "Sicherungen" beside it.
 QString Sicherungsordner(const QString& AFilename);
 
-// The backups of AFilename, the newest first, as full paths.
+// The backups of AFilename, the newest version first (by the instant in the name, which carries
+// its offset from UTC, so the order holds when the clocks go back), as full paths.
 QStringList Sicherungen(const QString& AFilename);
 
 // The file a backup was made of, when AFilename is a backup; otherwise empty.
@@ -34,6 +35,8 @@ public:
     const QString& Datei() const { return FDatei; }
     // Why no backup could be made; empty when one was made or none was needed.
     const QString& Fehler() const { return FFehler; }
+    // Why an old backup beyond the newest ten could not be removed; empty when all went.
+    const QString& Entfernfehler() const { return FEntfernFehler; }
 
     // Which file a name stands for, so that a replaced one is told from one left in place.
     struct TKennung {
@@ -42,13 +45,14 @@ public:
     };
 
 private:
-    void Aufraeumen() const;
+    void Aufraeumen();
 
     QString FFilename;
     QString FZiel;  // the file behind FFilename, when that is a symbolic link
     QString FOrdner;
     QString FDatei;
     QString FFehler;
+    QString FEntfernFehler;
     TKennung FAlt;  // the file the save replaces
     bool FNeuS = false;  // FDatei was made by this save
 };

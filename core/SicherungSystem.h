@@ -15,14 +15,18 @@ struct TStand {
     bool DateiS = false;
 };
 
-// False when nothing has the name. AFolgenS: through a symbolic link to what it names.
-bool Stand(const QString& APfad, TStand& AStand, bool AFolgenS = true);
+// 0, ENOENT when nothing has the name, or the system's reason why it cannot be looked at.
+// AFolgenS: through a symbolic link to what it names.
+int Stand(const QString& APfad, TStand& AStand, bool AFolgenS = true);
 
 // 0, or the system's reason; ANeuS: the folder was made now.
 int OrdnerAnlegen(const QString& AOrdner, bool& ANeuS);
 
 // A hard link ANach to the file AVon: 0, or the system's reason (EEXIST when ANach is taken).
 int Verknuepfen(const QString& AVon, const QString& ANach);
+
+// Removes a backup: 0, or the system's reason.
+int Entfernen(const QString& APfad);
 
 // The new name must survive a power cut as the save's own does.
 void OrdnerSyncen(const QString& AOrdner);

@@ -171,7 +171,8 @@ bool TDaten::LoadFromBytes(const QByteArray& AInhalt)
 {
     TLeser Leser(AInhalt);
     QString S;
-    if (!Leser.String(S) || S != QLatin1String(Magie))
+    // The header alone is a cut file: the program's own empty diary has its field names and count.
+    if (!Leser.String(S) || S != QLatin1String(Magie) || Leser.Rest() == 0)
         return false;
 
     // Padding gives every entry a line per field name, so a few bytes could ask
@@ -354,7 +355,7 @@ bool TDaten::SaveToBytes(QByteArray& AInhalt, QString* AFehler) const
     return true;
 }
 
-bool TDaten::SaveToFile(const QString& AFilename, QString* AFehler)
+bool TDaten::SaveToFile(const QString& AFilename, QString* AFehler, QString* AUnbestaetigt)
 {
     if (AFilename.isEmpty()) {
         FehlerSetzen(AFehler, QStringLiteral("Es wurde kein Dateiname angegeben."));
@@ -365,7 +366,7 @@ bool TDaten::SaveToFile(const QString& AFilename, QString* AFehler)
     if (!Speicherbar(AFehler))
         return false;
     const auto Inhalt = [this, AFehler](const TSchreiben& ASchreiben) { return DateiSchreiben(ASchreiben, AFehler); };
-    if (!DateiErsetzen(AFilename, Inhalt, AFehler))
+    if (!DateiErsetzen(AFilename, Inhalt, AFehler, AUnbestaetigt))
         return false;
     MaxTagDaten(int(Felder.size()));
     return true;

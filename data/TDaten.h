@@ -59,7 +59,8 @@ public:
     // Saves the diary; the old file is replaced only once the new one is complete.
     // On failure the result is false, AFehler holds the reason and nothing changes.
     // On success every entry is trimmed to the number of field names.
-    bool SaveToFile(const QString& AFilename, QString* AFehler = nullptr);
+    // AUnbestaetigt: as DateiErsetzen's, the saved file in place but not confirmed on the disk.
+    bool SaveToFile(const QString& AFilename, QString* AFehler = nullptr, QString* AUnbestaetigt = nullptr);
     // The file's bytes, without the trimming in memory; false with AFehler when a
     // text is too long for the format.
     bool SaveToBytes(QByteArray& AInhalt, QString* AFehler = nullptr) const;

@@ -140,15 +140,21 @@ bool TForm1::Speichern(bool SpeichernUnterS)
         }
     }
     QString Fehler;
+    QString Unbestaetigt;
     // Made while the old file still has its name; it never stops the save.
     TSicherung Sicherung(Ziel);
-    const bool OkS = Daten.SaveToFile(Ziel, &Fehler);
+    const bool OkS = Daten.SaveToFile(Ziel, &Fehler, &Unbestaetigt);
     Sicherung.Abschliessen(OkS);
     if (OkS) {
         // The new name is taken only once the file is written, so a failed
         // "save as" leaves the diary tied to the file it came from.
         setFilename(Ziel);
         SaveDaten.Assign(Daten);
+        // The new content has the name; the old is gone. Saying "not saved" would be untrue.
+        if (!Unbestaetigt.isEmpty())
+            Plattform().Fehler(QStringLiteral("Die Datei \"%1\" wurde gespeichert, aber das System bestätigt nicht, "
+                                              "dass sie sicher auf dem Datenträger steht.\n%2")
+                                   .arg(QDir::toNativeSeparators(Ziel), Unbestaetigt));
     } else {
         Plattform().Fehler(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.\n%2\n\n"
                                           "Ihre Änderungen sind nicht verloren, aber noch nicht gespeichert.")
@@ -157,10 +163,15 @@ bool TForm1::Speichern(bool SpeichernUnterS)
     if (SpeichernUnterS)
         SetActiveControl();
     // The focus stays where it was and no box appears: without this the save would end in silence.
-    if (OkS)
-        Bestaetigen(Sicherung.Fehler().isEmpty()
-                        ? QStringLiteral("Gespeichert: %1").arg(Dateiteil())
-                        : QStringLiteral("Gespeichert, aber ohne Sicherung: %1").arg(Sicherung.Fehler()));
+    if (OkS) {
+        QString Text = Sicherung.Fehler().isEmpty()
+            ? QStringLiteral("Gespeichert: %1").arg(Dateiteil())
+            : QStringLiteral("Gespeichert, aber ohne Sicherung: %1").arg(Sicherung.Fehler());
+        if (!Sicherung.Entfernfehler().isEmpty())
+            Text += QStringLiteral(", die älteste Sicherung konnte nicht entfernt werden: %1")
+                        .arg(Sicherung.Entfernfehler());
+        Bestaetigen(Text);
+    }
     return OkS;
 }
 

@@ -4,7 +4,8 @@
 # whole (one of the two versions, byte for byte) and counts the temporary
 # files left beside it. A second round saves as the program does, each save
 # with its backup (tests/core/dauersichern): every backup in "Sicherungen"
-# must be whole too, and the next save leaves ten at most. Not part of
+# must be whole too (an earlier version byte for byte, and it loads as a
+# diary), and the next save leaves ten at most. Not part of
 # `make test`; it runs for several minutes.
 #   scripts/kill-speichern.sh [KILLS] [TAGE]     (build first: make build)
 set -uo pipefail
@@ -44,6 +45,9 @@ runde() {
       if ! cmp -s "$s" "$Datei.a" && ! cmp -s "$s" "$Datei.b"; then
         halbe=$((halbe + 1))
         echo "kill $i: the backup $(basename "$s") is damaged ($(stat -c %s "$s") bytes)"
+      elif ! "$SICHERN" --laden "$s"; then
+        halbe=$((halbe + 1))
+        echo "kill $i: the backup $(basename "$s") does not load"
       fi
     done
     n=$(find "$Ordner" -maxdepth 2 -name '.Tagebuch*.merovan-*' | wc -l)

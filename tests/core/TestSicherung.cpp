@@ -32,10 +32,11 @@ QDateTime Zeit(int ANr)
     return QDateTime(QDate(2026, 12, 11), QTime(17, 5, 9)).addSecs(60 * ANr);
 }
 
-QString Name(const char* ATagebuch, int ANr)
+// The backup of version ANr, with " (n)" for the n-th of its second.
+QString Name(const char* ATagebuch, int ANr, int AZaehler = 1)
 {
-    return QString::fromUtf8(ATagebuch) + u' ' + Zeit(ANr).toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"))
-        + QStringLiteral(".MRV");
+    return QString::fromUtf8(ATagebuch) + u' ' + Sicherungsstempel(Zeit(ANr))
+        + (AZaehler > 1 ? QStringLiteral(" (%1)").arg(AZaehler) : QString()) + QStringLiteral(".MRV");
 }
 
 QByteArray Fassung(int ANr)
@@ -86,7 +87,7 @@ bool ZeitSetzen(const QString& APfad, const QDateTime& AZeit)
 TSicherung::TKennung Knoten(const QString& APfad)
 {
     Sicherungssystem::TStand Stand;
-    return Sicherungssystem::Stand(APfad, Stand) ? Stand.Kennung : TSicherung::TKennung{};
+    return Sicherungssystem::Stand(APfad, Stand) == 0 ? Stand.Kennung : TSicherung::TKennung{};
 }
 
 // A first version of the diary, written at version time ANr.
@@ -118,8 +119,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("Datei");
         QTest::addColumn<QString>("Original");
-        QTest::newRow("Sicherung") << "Sicherungen/Juni 2026-12-11 17-05-09.MRV"
+        QTest::newRow("Sicherung") << "Sicherungen/Juni 2026-12-11 17-05-09 +0100.MRV"
                                    << "Juni.MRV";
+        QTest::newRow("westlich von UTC, zweite") << "Sicherungen/Juni 2026-12-11 17-05-09 -0330 (2).MRV"
+                                                  << "Juni.MRV";
+        QTest::newRow("ohne Versatz (ältere Fassung)") << "Sicherungen/Juni 2026-12-11 17-05-09.MRV"
+                                                       << "Juni.MRV";
         QTest::newRow("zweite derselben Sekunde") << "Sicherungen/Juni 2026-12-11 17-05-09 (2).MRV"
                                                   << "Juni.MRV";
         QTest::newRow("Punkt im Namen") << "Sicherungen/Juni.2026 2026-12-11 17-05-09.MRV"
@@ -157,12 +162,12 @@ private Q_SLOTS:
         const TSicherung::TKennung Ersetzt = Knoten(Datei);
         TSicherung S = Speichern(Datei, Fassung(2));
         QCOMPARE(S.Fehler(), QString());
-        QCOMPARE(S.Datei(), Pfad(QStringLiteral("Sicherungen/Juni 2026-12-11 17-05-09.MRV")));
+        QCOMPARE(S.Datei(), Pfad(QStringLiteral("Sicherungen/") + Name("Juni", 0)));
         QCOMPARE(Knoten(S.Datei()), Ersetzt);  // linked, not copied
         QVERIFY(ZeitSetzen(Datei, Zeit(1)));
         Speichern(Datei, Fassung(3));
 
-        QCOMPARE(Namen(Datei), (QStringList{"Juni 2026-12-11 17-06-09.MRV", "Juni 2026-12-11 17-05-09.MRV"}));
+        QCOMPARE(Namen(Datei), (QStringList{Name("Juni", 1), Name("Juni", 0)}));
         QCOMPARE(Inhalte(Datei), (QList<QByteArray>{Fassung(2), Fassung(1)}));
         QCOMPARE(DateiLesen(Datei), Fassung(3));
         QCOMPARE(Alles(Sicherungsordner(Datei)).size(), 2);
@@ -224,11 +229,152 @@ private Q_SLOTS:
         QCOMPARE(Namen(Datei), QStringList{Name("Juni", 0)});
         QVERIFY(ZeitSetzen(Datei, Zeit(0)));
         Speichern(Datei, Fassung(3));
-        QCOMPARE(Namen(Datei), (QStringList{"Juni 2026-12-11 17-05-09 (2).MRV", "Juni 2026-12-11 17-05-09.MRV"}));
+        QCOMPARE(Namen(Datei), (QStringList{Name("Juni", 0, 2), Name("Juni", 0)}));
         QCOMPARE(Inhalte(Datei), (QList<QByteArray>{Fassung(2), Fassung(1)}));
     }
 
+    // The night the clocks go back: versions of 02:05 to 02:45 summer time, then of 02:01 and
+    // 02:10 winter time, the newest. The ten newest versions stay, whatever their names sort as.
+    void ZeitumstellungBehaeltNeueste()
+    {
+        const QDateTime Sommer(QDate(2026, 10, 25), QTime(0, 5), Qt::UTC);  // 02:05 summer time
+        const QDateTime Winter(QDate(2026, 10, 25), QTime(1, 1), Qt::UTC);  // 02:01 winter time
+        if (Sommer.toLocalTime().offsetFromUtc() == Winter.toLocalTime().offsetFromUtc())
+            QSKIP("the system's time zone keeps its clocks that night");
+        QList<QDateTime> Zeiten;
+        for (int i = 0; i <= 10; ++i)
+            Zeiten << Sommer.addSecs(240 * i);
+        Zeiten << Winter << Winter.addSecs(540);
+        const QString Datei = Pfad(QStringLiteral("Juni.MRV"));
+        QVERIFY(DateiErsetzen(Datei, Fassung(0), nullptr));
+        for (int i = 0; i < Zeiten.size(); ++i) {
+            QVERIFY(ZeitSetzen(Datei, Zeiten[i]));
+            Speichern(Datei, Fassung(i + 1));
+        }
+        QList<QByteArray> Erwartet;
+        for (int i = 12; i >= 3; --i)
+            Erwartet << Fassung(i);
+        QCOMPARE(Inhalte(Datei), Erwartet);
+        // Still a name a person reads: the local time and its offset.
+        QCOMPARE(Namen(Datei).at(1), QStringLiteral("Juni ") + Sicherungsstempel(Winter.toLocalTime()) + QStringLiteral(".MRV"));
+        QVERIFY(Namen(Datei).at(2).contains(QStringLiteral(" 02-45-00 ")));
+    }
+
+    // Thirteen saves in one second: each backup sorts as newer than the one before, also once the
+    // oldest of that second have been removed.
+    void VieleInEinerSekunde()
+    {
+        const QString Datei = Pfad(QStringLiteral("Juni.MRV"));
+        QVERIFY(Anfangen(Datei, Fassung(0)));
+        for (int i = 1; i <= 13; ++i) {
+            Speichern(Datei, Fassung(i));
+            QVERIFY(ZeitSetzen(Datei, Zeit(0)));
+        }
+        QList<QByteArray> Erwartet;
+        for (int i = 12; i >= 3; --i)
+            Erwartet << Fassung(i);
+        QCOMPARE(Inhalte(Datei), Erwartet);
+        QCOMPARE(Namen(Datei).first(), Name("Juni", 0, 13));
+    }
+
+    // A backup kept under a name of an older version of the program (local time, no offset) is
+    // ordered by the time it names.
+    void AlterNameOhneVersatz()
+    {
+        const QString Datei = Pfad(QStringLiteral("Juni.MRV"));
+        QVERIFY(QDir(FOrdner->path()).mkdir(QStringLiteral("Sicherungen")));
+        const QString Alt = QStringLiteral("Juni ") + Zeit(5).toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + ".MRV";
+        QVERIFY(DateiSchreiben(Pfad(QStringLiteral("Sicherungen/") + Alt), "alt"));
+        QVERIFY(Anfangen(Datei, Fassung(0), 0));
+        Speichern(Datei, Fassung(1));
+        QVERIFY(ZeitSetzen(Datei, Zeit(9)));
+        Speichern(Datei, Fassung(2));
+        QCOMPARE(Namen(Datei), (QStringList{Name("Juni", 9), Alt, Name("Juni", 0)}));
+    }
+
 #ifdef Q_OS_LINUX
+    // What goes wrong around the backup is said, and only what is true: a diary that cannot be
+    // looked at, an existing folder that cannot, a copy whose folder the system did not confirm
+    // (a copy made all the same), an old backup that cannot be removed.
+    void FehlerUmDieSicherung_data()
+    {
+        QTest::addColumn<QString>("Fall");
+        QTest::addColumn<QString>("Grund");
+        QTest::addColumn<bool>("GesichertS");
+        const QString Ea = QStringLiteral("Ein-/Ausgabefehler: Der Datenträger meldet einen Fehler.");
+        QTest::newRow("Tagebuch nicht lesbar") << "Tagebuch" << Ea << false;
+        QTest::newRow("Ordner nicht lesbar") << "Ordner" << Ea << false;
+        QTest::newRow("Kopie, Ordner nicht bestätigt") << "Kopie" << QString() << true;
+    }
+    void FehlerUmDieSicherung()
+    {
+        QFETCH(QString, Fall);
+        QFETCH(QString, Grund);
+        QFETCH(bool, GesichertS);
+        const QString Datei = Pfad(QStringLiteral("Juni.MRV"));
+        const QString Ordner = Sicherungsordner(Datei);
+        QVERIFY(Anfangen(Datei, Fassung(1)));
+        TSystemfehler Regel;
+        QString Eigenes;
+        if (Fall == QLatin1String("Tagebuch")) {
+            Regel = {FOrdner->path(), -1, 0, 0, EIO};
+        } else if (Fall == QLatin1String("Ordner")) {
+            QVERIFY(QDir().mkdir(Ordner));
+            Regel = {Ordner, -1, 0, 0, EIO};
+        } else {
+            Eigenes = Tmpfs::Einhaengen("size=64k,mode=0700");
+            if (Eigenes.isEmpty())
+                QSKIP("no private mount namespace here");
+            QVERIFY(QFile::link(Eigenes, Ordner));
+            Regel.Ordner = Eigenes;
+            Regel.OrdnerSyncFehler = EIO;
+        }
+        bool OkS = false;
+        int Treffer = 0;
+        TSicherung S = [&] {
+            TSystemfehlerSetzen Setzen(Regel);
+            TSicherung Gemacht(Datei);
+            OkS = DateiErsetzen(Datei, Fassung(2), nullptr);
+            Gemacht.Abschliessen(OkS);
+            Treffer = TSystemfehlerSetzen::Treffer();
+            return Gemacht;
+        }();
+        QVERIFY(Treffer > 0);  // the fault was really caused
+        QVERIFY(OkS);
+        QCOMPARE(S.Fehler(), Grund);
+        QCOMPARE(!S.Datei().isEmpty(), GesichertS);
+        QCOMPARE(Inhalte(Datei), GesichertS ? QList<QByteArray>{Fassung(1)} : QList<QByteArray>{});
+        if (!Eigenes.isEmpty())
+            Tmpfs::Aushaengen(Eigenes);
+    }
+
+    // The eleventh backup cannot remove the oldest: the save holds, and the reason is told.
+    void AeltesteNichtEntfernt()
+    {
+        const QString Datei = Pfad(QStringLiteral("Juni.MRV"));
+        QVERIFY(Anfangen(Datei, Fassung(0)));
+        for (int i = 1; i <= 10; ++i) {
+            Speichern(Datei, Fassung(i));
+            QVERIFY(ZeitSetzen(Datei, Zeit(i)));
+        }
+        TSystemfehler Regel;
+        Regel.Ordner = Sicherungsordner(Datei);
+        Regel.UnlinkFehler = EACCES;
+        bool OkS = false;
+        TSicherung S = [&] {
+            TSystemfehlerSetzen Setzen(Regel);
+            return Speichern(Datei, Fassung(11), &OkS);
+        }();
+        QVERIFY(OkS);
+        QCOMPARE(S.Fehler(), QString());
+        QCOMPARE(S.Entfernfehler(), QStringLiteral("Der Zugriff wurde verweigert: Die Berechtigung fehlt."));
+        QCOMPARE(Sicherungen(Datei).size(), 11);
+        // The next save, unhindered, removes it.
+        TSicherung Danach = Speichern(Datei, Fassung(12));
+        QCOMPARE(Danach.Entfernfehler(), QString());
+        QCOMPARE(Sicherungen(Datei).size(), SicherungenJeDatei);
+    }
+
     // A backup that cannot be made: the diary is saved all the same, and the reason is told.
     void SicherungScheitert_data()
     {
@@ -242,7 +388,7 @@ private Q_SLOTS:
             << int(KeinRecht) << QStringLiteral("Der Zugriff wurde verweigert: Die Berechtigung fehlt.");
         QTest::newRow("Ordner im Weg")
             << int(OrdnerImWeg)
-            << QStringLiteral("Ein Ordner namens \"Juni 2026-12-11 17-05-09.MRV\" steht der Sicherung im Weg.");
+            << QStringLiteral("Ein Ordner namens \"%1\" steht der Sicherung im Weg.").arg(Name("Juni", 0));
         QTest::newRow("Datei im Weg") << int(DateiImWeg)
                                       << QStringLiteral("Eine Datei namens \"Sicherungen\" steht dem Ordner im Weg.");
     }
@@ -273,7 +419,7 @@ private Q_SLOTS:
                 QSKIP("permissions are not enforced for this test");
             break;
         case OrdnerImWeg:
-            QVERIFY(QDir().mkpath(Sicherungen + QStringLiteral("/Juni 2026-12-11 17-05-09.MRV")));
+            QVERIFY(QDir().mkpath(Sicherungen + u'/' + Name("Juni", 0)));
             break;
         case DateiImWeg:
             QVERIFY(DateiSchreiben(Sicherungen, "meins"));
@@ -452,6 +598,8 @@ int main(int argc, char** argv)
 {
 #ifdef Q_OS_LINUX
     Tmpfs::Vorbereiten();  // before Qt starts any thread
+    // A zone whose clocks go back in the autumn, whatever the machine's.
+    qputenv("TZ", "Europe/Berlin");
 #endif
     QCoreApplication App(argc, argv);
     TestSicherung Test;

@@ -344,11 +344,10 @@ private Q_SLOTS:
 
     void AbgeschnitteneDateiIstUnbekannt()
     {
-        // Every cut inside the example, from the first byte after the magic on, is refused.
+        // Every cut inside the example is refused, the magic alone too: the program's own empty
+        // diary has its field names and day count, and a cut file must not open as an empty one.
         const QByteArray A = Hex(Beispiel37);
         for (int n = 0; n < A.size(); ++n) {
-            if (n == 7)
-                continue;  // the magic alone is a diary without blocks
             TDaten D = Vielfalt();
             QVERIFY2(!D.LoadFromBytes(A.left(n)), qPrintable(QString::number(n)));
             QCOMPARE(D.Count(), 40);
@@ -569,6 +568,41 @@ private Q_SLOTS:
         QVERIFY(D.SaveToFile(Datei, &Fehler));
         QVERIFY(QFile::permissions(Datei) & QFileDevice::WriteOwner);
     }
+
+    // The new file has its name, but the folder cannot be opened or synced: the new content is
+    // in place and the old is gone, so the save says that, and not that nothing changed.
+    void OrdnerNichtBestaetigt_data()
+    {
+        QTest::addColumn<bool>("OeffnenS");
+        QTest::newRow("Ordner nicht geöffnet") << true;
+        QTest::newRow("Ordner nicht synchronisiert") << false;
+    }
+    void OrdnerNichtBestaetigt()
+    {
+        QFETCH(bool, OeffnenS);
+        const QString Datei = Pfad("bestaetigt.mrv");
+        QVERIFY(DateiSchreiben(Datei, Hex(Leer13)));
+        TSystemfehler Regel;
+        Regel.Ordner = FOrdner.path();
+        (OeffnenS ? Regel.OrdnerOeffnenFehler : Regel.OrdnerSyncFehler) = EIO;
+        TDaten D = Vielfalt();
+        QString Fehler, Unbestaetigt;
+        {
+            TSystemfehlerSetzen Setzen(Regel);
+            QVERIFY(D.SaveToFile(Datei, &Fehler, &Unbestaetigt));
+            QCOMPARE(TSystemfehlerSetzen::Treffer(), 1);
+        }
+        QCOMPARE(Unbestaetigt, SystemfehlerText(EIO));
+        QCOMPARE(DateiLesen(Datei), Bytes(D));
+        // A caller that cannot take the note fails, with a text that says where the content is.
+        QVERIFY(DateiSchreiben(Datei, Hex(Leer13)));
+        {
+            TSystemfehlerSetzen Setzen(Regel);
+            QVERIFY(!DateiErsetzen(Datei, Bytes(D), &Fehler));
+        }
+        QCOMPARE(Fehler, SystemfehlerText(EIO) + u' ' + UnbestaetigtText);
+        QCOMPARE(DateiLesen(Datei), Bytes(D));
+    }
 #endif
 
     // A save killed half-way leaves its temporary file; the next save of that diary removes it.
@@ -595,6 +629,7 @@ private Q_SLOTS:
         QVERIFY(!D.SaveToFile(FOrdner.path(), &Fehler));
         QCOMPARE(Fehler, QStringLiteral("Der Name bezeichnet einen Ordner, keine Datei."));
         QCOMPARE(SystemfehlerText(ENOSPC), VollText);
+        QCOMPARE(SystemfehlerText(EXDEV), QStringLiteral("Quelle und Ziel liegen auf verschiedenen Datenträgern."));
 #ifdef EDQUOT
         QCOMPARE(SystemfehlerText(EDQUOT), VollText);
 #endif

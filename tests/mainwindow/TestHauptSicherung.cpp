@@ -92,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(ErsterWert(S[0]), QStringLiteral("102"));
         QCOMPARE(ErsterWert(S[1]), QStringLiteral("101"));
         const QRegularExpression Name(
-            QStringLiteral("^Juni \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d( \\(2\\))?\\.MRV$"));
+            QStringLiteral("^Juni \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d [+-]\\d{4}( \\(2\\))?\\.MRV$"));
         for (const QString& Sicherung : S) {
             QCOMPARE(QFileInfo(Sicherung).absolutePath(), Pfad(QStringLiteral("Sicherungen")));
             QVERIFY2(Name.match(QFileInfo(Sicherung).fileName()).hasMatch(), qPrintable(Sicherung));
@@ -128,8 +128,7 @@ private Q_SLOTS:
         QVERIFY(Gespeichert(Datei));
         if (!VollS) {
             const QString Name
-                = QStringLiteral("Juni %1.MRV")
-                      .arg(QFileInfo(Datei).lastModified().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
+                = QStringLiteral("Juni %1.MRV").arg(Sicherungsstempel(QFileInfo(Datei).lastModified()));
             QVERIFY(QDir(Ordner).mkpath(QStringLiteral("Sicherungen/") + Name));
             Grund = Grund.arg(Name);
         }
@@ -148,6 +147,68 @@ private Q_SLOTS:
             Tmpfs::Aushaengen(Ordner);
         }
     }
+
+#ifdef Q_OS_LINUX
+    // What the user hears when the system fails around a save: a diary that cannot be looked at
+    // before its backup, an old backup that cannot be removed, a folder not confirmed on the disk
+    // after the new file took its name. Each save holds and is marked as saved.
+    void MeldungenUmDieSicherung_data()
+    {
+        QTest::addColumn<QString>("Fall");
+        QTest::addColumn<QString>("Meldung");
+        QTest::addColumn<QString>("Fehlerbox");
+        QTest::newRow("Tagebuch nicht lesbar")
+            << "Stat"
+            << "Gespeichert, aber ohne Sicherung: Ein-/Ausgabefehler: Der Datenträger meldet einen Fehler." << "";
+        QTest::newRow("älteste nicht entfernt")
+            << "Unlink"
+            << "Gespeichert: Juni.MRV, die älteste Sicherung konnte nicht entfernt werden: Der Zugriff wurde "
+               "verweigert: Die Berechtigung fehlt."
+            << "";
+        QTest::newRow("Ordner nicht bestätigt")
+            << "Sync" << "Gespeichert: Juni.MRV"
+            << "Die Datei \"%1\" wurde gespeichert, aber das System bestätigt nicht, dass sie sicher auf dem "
+               "Datenträger steht.\nEin-/Ausgabefehler: Der Datenträger meldet einen Fehler.";
+    }
+    void MeldungenUmDieSicherung()
+    {
+        QFETCH(QString, Fall);
+        QFETCH(QString, Meldung);
+        QFETCH(QString, Fehlerbox);
+        const QString Datei = Pfad(QStringLiteral("Juni.MRV"));
+        QVERIFY(Gespeichert(Datei));
+        TSystemfehler Regel;
+        Regel.Ordner = FOrdner->path();
+        if (Fall == QLatin1String("Stat")) {
+            Regel.StatFehler = EIO;
+        } else if (Fall == QLatin1String("Unlink")) {
+            // Ten older versions kept already: this save's backup is the eleventh.
+            QVERIFY(QDir(FOrdner->path()).mkdir(QStringLiteral("Sicherungen")));
+            for (int i = 1; i <= SicherungenJeDatei; ++i)
+                QVERIFY(DateiSchreiben(Pfad(QStringLiteral("Sicherungen/Juni 2026-01-%1 10-00-00 +0100.MRV")
+                                                .arg(i, 2, 10, QLatin1Char('0'))),
+                                       "alt"));
+            Regel.Ordner = Sicherungsordner(Datei);
+            Regel.UnlinkFehler = EACCES;
+        } else {
+            Regel.OrdnerSyncFehler = EIO;
+        }
+        TMithoeren Ohr;
+        {
+            TSystemfehlerSetzen Setzen(Regel);
+            Eintippen(QStringLiteral("56"));
+            QVERIFY(TSystemfehlerSetzen::Treffer() > 0);
+        }
+        QCOMPARE(F->StatusText(), Meldung);
+        QCOMPARE(Gehoert().filter(QStringLiteral("Ansage")), QStringList{QStringLiteral("Ansage ") + Meldung});
+        QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler),
+                 Fehlerbox.isEmpty() ? QStringList{} : QStringList{Fehlerbox.arg(QDir::toNativeSeparators(Datei))});
+        QCOMPARE(ErsterWert(Datei), QStringLiteral("56"));
+        QVERIFY(F->Daten.Ident(F->SaveDaten));
+        if (Fall == QLatin1String("Unlink"))
+            QCOMPARE(Sicherungen(Datei).size(), SicherungenJeDatei + 1);
+    }
+#endif
 
     // A backup is opened as any diary, from the diary's folder, where the backups' folder lies.
     // Saving it changes that backup alone. Save as offers the diary's own name, so restoring is

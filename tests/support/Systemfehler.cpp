@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -20,6 +21,9 @@ struct TZustand {
     int SyncFehler = 0;
     int CloseFehler = 0;
     std::atomic<int> StatFehler{0};
+    int OrdnerSyncFehler = 0;
+    int OrdnerOeffnenFehler = 0;
+    int UnlinkFehler = 0;
     std::atomic<int> Treffer{0};
 };
 
@@ -86,6 +90,9 @@ TSystemfehlerSetzen::TSystemfehlerSetzen(const TSystemfehler& ARegel)
     Z.SyncFehler = ARegel.SyncFehler;
     Z.CloseFehler = ARegel.CloseFehler;
     Z.StatFehler = ARegel.StatFehler;
+    Z.OrdnerSyncFehler = ARegel.OrdnerSyncFehler;
+    Z.OrdnerOeffnenFehler = ARegel.OrdnerOeffnenFehler;
+    Z.UnlinkFehler = ARegel.UnlinkFehler;
     Z.Treffer = 0;
     Z.AktivS = true;
 }
@@ -133,7 +140,33 @@ int fsync(int AFd)
     static const auto EchtFsync = Echt<int (*)(int)>("fsync");
     if (Zustand().SyncFehler && FdGetroffen(AFd))
         return Treffen(Zustand().SyncFehler);
+    if (Zustand().OrdnerSyncFehler && FdGetroffen(AFd))
+        return Treffen(Zustand().OrdnerSyncFehler);
     return EchtFsync(AFd);
+}
+
+int unlink(const char* APfad)
+{
+    static const auto EchtUnlink = Echt<int (*)(const char*)>("unlink");
+    if (Zustand().AktivS && Zustand().UnlinkFehler && PfadGetroffen(APfad))
+        return Treffen(Zustand().UnlinkFehler);
+    return EchtUnlink(APfad);
+}
+
+int open(const char* APfad, int AFlags, ...)
+{
+    static const auto EchtOpen = Echt<int (*)(const char*, int, ...)>("open");
+    mode_t Modus = 0;
+    const bool TempS = (AFlags & O_TMPFILE) == O_TMPFILE;  // O_TMPFILE holds O_DIRECTORY's bit
+    if ((AFlags & O_CREAT) || TempS) {
+        va_list Args;
+        va_start(Args, AFlags);
+        Modus = mode_t(va_arg(Args, int));
+        va_end(Args);
+    }
+    if (Zustand().AktivS && Zustand().OrdnerOeffnenFehler && (AFlags & O_DIRECTORY) && !TempS && PfadGetroffen(APfad))
+        return Treffen(Zustand().OrdnerOeffnenFehler);
+    return EchtOpen(APfad, AFlags, Modus);
 }
 
 int close(int AFd)

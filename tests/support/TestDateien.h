@@ -2,6 +2,7 @@
 // Writing and reading a whole file in a test.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 
@@ -15,4 +16,14 @@ inline QByteArray DateiLesen(const QString& APfad)
 {
     QFile F(APfad);
     return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+}
+
+// The time in a backup's name: the local time a person reads, then its offset from UTC.
+inline QString Sicherungsstempel(const QDateTime& AZeit)
+{
+    const int Minuten = AZeit.toLocalTime().offsetFromUtc() / 60;
+    return AZeit.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss ")) + (Minuten < 0 ? u'-' : u'+')
+        + QStringLiteral("%1%2")
+              .arg(qAbs(Minuten) / 60, 2, 10, QLatin1Char('0'))
+              .arg(qAbs(Minuten) % 60, 2, 10, QLatin1Char('0'));
 }

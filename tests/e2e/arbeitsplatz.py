@@ -1,6 +1,6 @@
 # A desktop for the out-of-process tests: an X server of its own, the accessibility bus, diary
 # files written byte by byte, and the window focus a user's click would give.
-import os, subprocess, sys, time
+import os, re, subprocess, sys, time
 
 
 def x_starten(heim):
@@ -62,9 +62,11 @@ def tagebuch_schreiben(pfad, felder, tage):
 
 def fenster_fokus(umgebung, titel):
     """No window manager gives a new window the keyboard: the user's click, done here by xdotool.
-    False when no window shows the title."""
+    False when no window shows the title (taken as it is: xdotool reads a pattern, and a backup's
+    name holds "+" and "(2)")."""
+    muster = re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", titel)
     try:
-        wid = subprocess.run(["xdotool", "search", "--sync", "--name", titel], env=umgebung,
+        wid = subprocess.run(["xdotool", "search", "--sync", "--name", muster], env=umgebung,
                              capture_output=True, text=True, timeout=20).stdout.split()
     except subprocess.TimeoutExpired:
         return False

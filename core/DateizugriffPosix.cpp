@@ -51,7 +51,8 @@ bool AllesSchreiben(int AFd, QByteArrayView AInhalt)
 
 bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehler)
 {
-    const int Fd = ::open(QFile::encodeName(AFilename).constData(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a named pipe would hold the open until a writer came.
+    const int Fd = ::open(QFile::encodeName(AFilename).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (Fd < 0)
         return Fehlschlag(AFehler);
     struct stat St {};
@@ -59,6 +60,13 @@ bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehl
         const int Code = S_ISDIR(St.st_mode) ? EISDIR : errno;
         ::close(Fd);
         return Fehlschlag(AFehler, Code);
+    }
+    // A device or a pipe is no diary: /dev/zero would be read without end. Nor is a file larger
+    // than a diary can be, which would be read whole before its first bytes are looked at.
+    if (!S_ISREG(St.st_mode) || St.st_size > HoechsteDateigroesse) {
+        ::close(Fd);
+        FehlerSetzen(AFehler, S_ISREG(St.st_mode) ? ZuGrossText : KeineDateiText);
+        return false;
     }
     // Straight into the buffer, one byte more than the size, so the end shows without a
     // copy; a file that grows meanwhile is read on to its end.

@@ -161,14 +161,14 @@ bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehl
         return Fehlschlag(AFehler);
     // A device (CON, NUL, COM1) or a pipe is no diary: reading one could wait or never end.
     if (GetFileType(Datei.H) != FILE_TYPE_DISK) {
-        FehlerSetzen(AFehler, QStringLiteral("Der Name bezeichnet keine Datei, sondern ein Gerät."));
+        FehlerSetzen(AFehler, KeineDateiText);
         return false;
     }
     LARGE_INTEGER Groesse{};
     if (!GetFileSizeEx(Datei.H, &Groesse))
         return Fehlschlag(AFehler);
-    if (Groesse.QuadPart >= (qint64(1) << 31)) {
-        FehlerSetzen(AFehler, SystemfehlerText(EFBIG));
+    if (Groesse.QuadPart > HoechsteDateigroesse) {
+        FehlerSetzen(AFehler, ZuGrossText);
         return false;
     }
     // One byte more than the size, so the end shows without a copy; a growing file is read to its end.

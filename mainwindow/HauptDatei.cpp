@@ -3,6 +3,7 @@
 
 #include "Haupt.h"
 
+#include "Dateizugriff.h"
 #include "LuUtils.h"
 #include "Plattform.h"
 #include "Sicherung.h"
@@ -14,6 +15,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <cerrno>
 
 void TForm1::DateiErstellen()
 {
@@ -199,7 +202,11 @@ void TForm1::MenuDateiOeffnenClick()
         return;
     }
     QString Fehler;
-    if (Daten.LoadFromFile(Datei, &Fehler)) {
+    // Gone between the dialog and the read: LoadFromFile takes a missing file as a new, empty
+    // diary, which here would replace the open one under a name that has no file.
+    if (!QFileInfo::exists(Datei)) {
+        LesefehlerMelden(Datei, SystemfehlerText(ENOENT));
+    } else if (Daten.LoadFromFile(Datei, &Fehler)) {
         setFilename(Datei);
         setTagNr(Daten.Count());
         setTagDatenNr(TagDatenCount());

@@ -256,7 +256,8 @@ private Q_SLOTS:
             Erwartet << Fassung(i);
         QCOMPARE(Inhalte(Datei), Erwartet);
         // Still a name a person reads: the local time and its offset.
-        QCOMPARE(Namen(Datei).at(1), QStringLiteral("Juni ") + Sicherungsstempel(Winter.toLocalTime()) + QStringLiteral(".MRV"));
+        QCOMPARE(Namen(Datei).at(1),
+                 QStringLiteral("Juni ") + Sicherungsstempel(Winter.toLocalTime()) + QStringLiteral(".MRV"));
         QVERIFY(Namen(Datei).at(2).contains(QStringLiteral(" 02-45-00 ")));
     }
 
@@ -386,9 +387,8 @@ private Q_SLOTS:
             << int(KopieSchreibgeschuetzt) << QStringLiteral("Der Datenträger ist schreibgeschützt.");
         QTest::newRow("keine Berechtigung")
             << int(KeinRecht) << QStringLiteral("Der Zugriff wurde verweigert: Die Berechtigung fehlt.");
-        QTest::newRow("Ordner im Weg")
-            << int(OrdnerImWeg)
-            << QStringLiteral("Ein Ordner namens \"%1\" steht der Sicherung im Weg.").arg(Name("Juni", 0));
+        QTest::newRow("Ordner im Weg") << int(
+            OrdnerImWeg) << QStringLiteral("Ein Ordner namens \"%1\" steht der Sicherung im Weg.").arg(Name("Juni", 0));
         QTest::newRow("Datei im Weg") << int(DateiImWeg)
                                       << QStringLiteral("Eine Datei namens \"Sicherungen\" steht dem Ordner im Weg.");
     }

@@ -20,6 +20,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -567,6 +568,39 @@ private Q_SLOTS:
         // And without the fault the same save works, with the mode it should have.
         QVERIFY(D.SaveToFile(Datei, &Fehler));
         QVERIFY(QFile::permissions(Datei) & QFileDevice::WriteOwner);
+    }
+
+    // What is no diary file is refused before it is read, and at once: a named pipe (its open
+    // would wait for a writer), a device without end, a file larger than any diary (sparse here).
+    void KeineGewoehnlicheDatei_data()
+    {
+        QTest::addColumn<QString>("Art");
+        QTest::addColumn<QString>("Grund");
+        QTest::newRow("Pipe") << "fifo" << KeineDateiText;
+        QTest::newRow("Gerät") << "/dev/zero" << KeineDateiText;
+        QTest::newRow("4 GB") << "gross" << ZuGrossText;
+    }
+    void KeineGewoehnlicheDatei()
+    {
+        QFETCH(QString, Art);
+        QFETCH(QString, Grund);
+        QString Datei = Art;
+        if (Art == QLatin1String("fifo")) {
+            Datei = Pfad("pipe.MRV");
+            QVERIFY(::mkfifo(QFile::encodeName(Datei).constData(), 0600) == 0);
+        } else if (Art == QLatin1String("gross")) {
+            Datei = Pfad("gross.MRV");
+            QFile Gross(Datei);
+            QVERIFY(Gross.open(QIODevice::WriteOnly) && Gross.write(Hex(Leer13)) == 13
+                    && Gross.resize(qint64(4) << 30));
+        }
+        TDaten D = Vielfalt();
+        QString Fehler;
+        QVERIFY(!D.LoadFromFile(Datei, &Fehler));
+        QCOMPARE(Fehler, Grund);
+        QCOMPARE(D.Count(), 40);
+        if (Art != QLatin1String("/dev/zero"))
+            QVERIFY(QFile::remove(Datei));
     }
 
     // The new file has its name, but the folder cannot be opened or synced: the new content is

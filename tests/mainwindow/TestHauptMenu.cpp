@@ -392,6 +392,21 @@ private Q_SLOTS:
         QVERIFY(Fehler[0].contains(QDir::toNativeSeparators(FOrdner.path())));
         QCOMPARE(F->TagNr(), 2);
         QCOMPARE(F->Daten.Tag(1).TagDaten()[0][0], QStringLiteral("8"));
+
+        // Gone between the dialog and the read: "not found", and the diary keeps its own name.
+        const QString Weg = Pfad("weg.MRV");
+        P->Dateien << Weg;
+        P->Antworten << TPlattform::TAntwort::Nein;
+        Taste(Qt::Key_O);
+        QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler).size(), 2);
+        QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler)[1],
+                 QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.\n"
+                                "Die Datei oder der Ordner existiert nicht.")
+                     .arg(QDir::toNativeSeparators(Weg)));
+        QCOMPARE(F->windowTitle(), QStringLiteral("KeinName - Merovan V1.02"));
+        QCOMPARE(F->TagNr(), 2);
+        QCOMPARE(F->Daten.Tag(1).TagDaten()[0][0], QStringLiteral("8"));
+        QVERIFY(!F->Daten.Ident(F->SaveDaten));
     }
 
     void SchliessenOhneAenderung()

@@ -127,8 +127,7 @@ private Q_SLOTS:
         const QString Datei = Ordner + QStringLiteral("/Juni.MRV");
         QVERIFY(Gespeichert(Datei));
         if (!VollS) {
-            const QString Name
-                = QStringLiteral("Juni %1.MRV").arg(Sicherungsstempel(QFileInfo(Datei).lastModified()));
+            const QString Name = QStringLiteral("Juni %1.MRV").arg(Sicherungsstempel(QFileInfo(Datei).lastModified()));
             QVERIFY(QDir(Ordner).mkpath(QStringLiteral("Sicherungen/") + Name));
             Grund = Grund.arg(Name);
         }
@@ -159,14 +158,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("Fehlerbox");
         QTest::newRow("Tagebuch nicht lesbar")
             << "Stat"
-            << "Gespeichert, aber ohne Sicherung: Ein-/Ausgabefehler: Der Datenträger meldet einen Fehler." << "";
+            << "Gespeichert, aber ohne Sicherung: Ein-/Ausgabefehler: Der Datenträger meldet einen Fehler."
+            << "";
         QTest::newRow("älteste nicht entfernt")
             << "Unlink"
             << "Gespeichert: Juni.MRV, die älteste Sicherung konnte nicht entfernt werden: Der Zugriff wurde "
                "verweigert: Die Berechtigung fehlt."
             << "";
         QTest::newRow("Ordner nicht bestätigt")
-            << "Sync" << "Gespeichert: Juni.MRV"
+            << "Sync"
+            << "Gespeichert: Juni.MRV"
             << "Die Datei \"%1\" wurde gespeichert, aber das System bestätigt nicht, dass sie sicher auf dem "
                "Datenträger steht.\nEin-/Ausgabefehler: Der Datenträger meldet einen Fehler.";
     }

@@ -94,7 +94,7 @@ private Q_SLOTS:
         QByteArray Inhalt = "unverändert";
         QString Fehler;
         QVERIFY(!DateiEinlesen(QStringLiteral("NUL"), Inhalt, &Fehler));
-        QCOMPARE(Fehler, QStringLiteral("Der Name bezeichnet keine Datei, sondern ein Gerät."));
+        QCOMPARE(Fehler, KeineDateiText);
         QCOMPARE(Inhalt, QByteArray("unverändert"));
     }
 

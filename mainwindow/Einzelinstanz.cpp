@@ -19,7 +19,8 @@ bool TEinzelinstanz::Erste()
     if (!FServer.listen(Kanal())) {
         // We hold the lock, so a channel left behind belongs to a dead instance.
         QLocalServer::removeServer(Kanal());
-        FServer.listen(Kanal());
+        if (!FServer.listen(Kanal()))
+            FKanalfehler = FServer.errorString();
     }
     return true;
 }

@@ -17,8 +17,10 @@ public:
     TEinzelinstanz();
     ~TEinzelinstanz() override;
 
-    // True when this is the only instance: the lock is held and the channel listens.
+    // True when this is the only instance: the lock is held. The channel then listens, or
+    // Kanalfehler says why not: no second start or other program can reach this one.
     bool Erste();
+    const QString& Kanalfehler() const { return FKanalfehler; }
     // Hands a request to the running instance; true when it was delivered.
     // The first instance may then take the foreground, which Windows refuses a program unasked.
     bool Senden(const QByteArray& AMeldung) const;
@@ -45,4 +47,5 @@ private:
 
     std::unique_ptr<TSperre, TSperreFrei> FSperre;
     QLocalServer FServer;
+    QString FKanalfehler;
 };

@@ -24,6 +24,10 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    if (!Einzel.Kanalfehler().isEmpty())
+        std::fprintf(stderr, "%s ist für einen zweiten Start nicht erreichbar: %s\n", qPrintable(ProgrammTitel),
+                     qPrintable(Einzel.Kanalfehler()));
+
     TQtPlattform Plattform;
     TPlattformEinsetzen Einsetzen(Plattform);
 

@@ -83,6 +83,44 @@ private Q_SLOTS:
         QVERIFY(Pruefer.Erste());
     }
 
+    // The real program started second hands "come to the front" to the first, here this test,
+    // and ends with 0. Where the first holds the lock but nobody listens, the second start says
+    // so on standard error and ends with 1.
+    void ZweiterStartKommtAn()
+    {
+        TEinzelinstanz Erste;
+        QVERIFY(Erste.Erste());
+        QCOMPARE(Erste.Kanalfehler(), QString());
+        QSignalSpy Vorne(&Erste, &TEinzelinstanz::AktivierenGewuenscht);
+        QProcess Zweiter;
+        Starten(Zweiter);
+        QTRY_VERIFY_WITH_TIMEOUT(Zweiter.state() == QProcess::NotRunning, 10000);
+        QCOMPARE(Zweiter.exitCode(), 0);
+        QTRY_COMPARE(Vorne.size(), 1);
+    }
+
+#ifndef Q_OS_WIN
+    void ZweiterStartOhneEmpfaenger()
+    {
+        // The lock held, the channel's name taken by a folder: the first cannot listen, and says so.
+        TEinzelinstanz Erste;
+        QVERIFY(QDir().mkpath(Erste.Kanal() + QStringLiteral("/belegt")));
+        QVERIFY(Erste.Erste());
+        QVERIFY(!Erste.Kanalfehler().isEmpty());
+        QProcess Zweiter;
+        Zweiter.setProcessChannelMode(QProcess::SeparateChannels);
+        QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+        Umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        Zweiter.setProcessEnvironment(Umgebung);
+        Zweiter.start(QStringLiteral(MEROVAN_PROGRAMM));
+        QVERIFY(Zweiter.waitForFinished(20000));
+        QCOMPARE(Zweiter.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(Zweiter.readAllStandardError()).trimmed(),
+                 QStringLiteral("Merovan V1.02 läuft schon, ist aber nicht erreichbar."));
+        QVERIFY(QDir(Erste.Kanal()).removeRecursively());
+    }
+#endif
+
     void UebernimmtReste()
     {
         TEinzelinstanz Neu;

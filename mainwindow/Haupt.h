@@ -150,6 +150,7 @@ public:
 
     // Settings: the file, the user font, the background row. LadenS: load, else save.
     void RegistryLadenSpeichern(bool LadenS);
+    void EinstellungsfehlerMelden(const class QSettings& AEinstellungen);
     // The background row; every write applies the font and the colour and lays the window out.
     int HintergrundNr() const;
     void setHintergrundNr(int ANr);
@@ -276,6 +277,7 @@ private:
     int FPanel0Breite = 0;
     QString FStartDatei;
     bool FGezeigtS = false;
+    bool FEinstellungsfehlerGemeldetS = false;  // the settings that cannot be written are said once
     bool FLayoutLaeuftS = false;
 };
 

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -102,13 +103,27 @@ bool KontrastAnnehmen(const QColor& ASchrift, const QColor& AHintergrund)
 
 }
 
+void TForm1::EinstellungsfehlerMelden(const QSettings& AEinstellungen)
+{
+    // Once: the program goes on, and every later attempt would only say the same again.
+    if (FEinstellungsfehlerGemeldetS)
+        return;
+    FEinstellungsfehlerGemeldetS = true;
+    Plattform().Fehler(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden (%1).\n"
+                                      "Merovan arbeitet weiter; beim nächsten Start gelten die zuletzt "
+                                      "gespeicherten Einstellungen.")
+                           .arg(QDir::toNativeSeparators(AEinstellungen.fileName())));
+}
+
 void TForm1::RegistryLadenSpeichern(bool LadenS)
 {
     QSettings S = Einstellungen();
-    if (!S.isWritable() && !LadenS)
-        return;
     TSchriftart& Schrift = Benutzerschrift();
     if (!LadenS) {
+        if (!S.isWritable()) {
+            EinstellungsfehlerMelden(S);
+            return;
+        }
         const int Stil = (Schrift.Font.italic() ? 1 : 0) | (Schrift.Font.bold() ? 2 : 0)
             | (Schrift.Font.underline() ? 4 : 0) | (Schrift.Font.strikeOut() ? 8 : 0);
         const std::array<QVariant, WertAnzahl> Werte{FFilename,
@@ -121,6 +136,8 @@ void TForm1::RegistryLadenSpeichern(bool LadenS)
         for (int i = 0; i < WertAnzahl; ++i)
             S.setValue(Einstellungstabelle[size_t(i)].Name, Werte[size_t(i)]);
         S.sync();
+        if (S.status() != QSettings::NoError)
+            EinstellungsfehlerMelden(S);
         return;
     }
 

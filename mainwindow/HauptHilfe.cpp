@@ -126,11 +126,20 @@ void TForm1::MenuHilfeUpdateClick()
     // A leftover made read-only by an earlier run is replaced all the same.
     QFile::setPermissions(Datei, QFile::permissions(Datei) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
     QString Fehler;
-    const bool OkS = DateiErsetzen(Datei, TextKodiert(Text, TTextFormat::AnsiText, nullptr), &Fehler)
-        && ShellErfolgreich(Plattform().ShellOeffnen(this, Aktualisierer(), QStringLiteral("Mrv.cfg"), QString(),
-                                                     QStringLiteral("open"), SW_SHOWNORMAL));
-    if (!OkS)
-        Plattform().Fehler(QStringLiteral("Es ist ein Fehler beim Aktualisieren aufgetreten!\r\n"
-                                          "Die Datei \"%1\" konnte nicht gespeichert werden.")
-                               .arg(Datei));
+    const QString Kopf = QStringLiteral("Es ist ein Fehler beim Aktualisieren aufgetreten!\r\n");
+    if (!DateiErsetzen(Datei, TextKodiert(Text, TTextFormat::AnsiText, nullptr), &Fehler)) {
+        Plattform().Fehler(Kopf + QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(Datei));
+        return;
+    }
+    // The hand-off file is written; what failed is the start, and the system's reason is said.
+    const int Ergebnis = Plattform().ShellOeffnen(this, Aktualisierer(), QStringLiteral("Mrv.cfg"), QString(),
+                                                  QStringLiteral("open"), SW_SHOWNORMAL);
+    if (ShellErfolgreich(Ergebnis))
+        return;
+    const QString Grund = Ergebnis == ShellNichtGefunden ? QStringLiteral("Das Programm wurde nicht gefunden.")
+        : Ergebnis == ShellKeineZuordnung ? QStringLiteral("Für diese Datei ist kein Programm zum Öffnen eingerichtet.")
+                                          : QStringLiteral("Das System meldet den Fehler %1.").arg(Ergebnis);
+    Plattform().Fehler(Kopf
+                       + QStringLiteral("Das Programm \"%1\" konnte nicht gestartet werden: %2")
+                             .arg(QDir::toNativeSeparators(Aktualisierer()), Grund));
 }

@@ -263,6 +263,35 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
     }
 
+    // Settings that cannot be written (here a folder where the file should be): said once, in
+    // German, with the file's name; the program goes on with the choice made.
+    void EinstellungenNichtSchreibbar()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("the registry key is the user's own and cannot be made unwritable here");
+#endif
+        QVERIFY(Starten({}));
+        const QString Datei = Gespeichert().fileName();
+        QFile::remove(Datei);
+        QVERIFY(QDir().mkpath(Datei));
+        // Gelb, then Weiß again: two saves of the settings.
+        for (const Qt::Key Taste : {Qt::Key_Down, Qt::Key_Up}) {
+            BeimNaechstenDialog([Taste](QWidget* D) {
+                QTest::keyClick(QApplication::focusWidget(), Taste);
+                QTest::keyClick(D, Qt::Key_Return);
+            });
+            F->MenuAnsHintergrund->trigger();
+            QCOMPARE(F->HintergrundNr(), Taste == Qt::Key_Down ? 2 : 1);
+        }
+        F->close();
+        QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler),
+                 QStringList{QStringLiteral("Die Einstellungen konnten nicht gespeichert werden (%1).\nMerovan "
+                                            "arbeitet weiter; beim nächsten Start gelten die zuletzt gespeicherten "
+                                            "Einstellungen.")
+                                 .arg(QDir::toNativeSeparators(Datei))});
+        QVERIFY(QDir(Datei).removeRecursively());
+    }
+
     // Black on black, or a font as white as the background: asked first, naming both colours and the
     // ratio; No keeps the old choice and saves nothing.
     void Kontrast_data()

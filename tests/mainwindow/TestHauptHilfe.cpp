@@ -161,6 +161,21 @@ private Q_SLOTS:
         QVERIFY(P->ShellAufrufe[0].Ordner.isEmpty());
     }
 
+    // The hand-off file written, the updater not started: the message names the program and the
+    // reason the system gave, not the file.
+    void UpdaterStartetNicht()
+    {
+        QVERIFY(DateiSchreiben(F->Aktualisierer(), "#!/bin/sh\n"));
+        P->ShellErgebnis = ShellKeineZuordnung;
+        F->MenuHilfeUpdate->trigger();
+        QCOMPARE(P->ShellAufrufe.size(), 1);
+        QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler),
+                 QStringList{QStringLiteral("Es ist ein Fehler beim Aktualisieren aufgetreten!\r\n"
+                                            "Das Programm \"%1\" konnte nicht gestartet werden: Für diese Datei ist "
+                                            "kein Programm zum Öffnen eingerichtet.")
+                                 .arg(QDir::toNativeSeparators(F->Aktualisierer()))});
+    }
+
     // A hand-off file that cannot be written (a folder of that name is in the way): the error with
     // its full path; the updater is not started.
     void UebergabeFehler()

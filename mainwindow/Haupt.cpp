@@ -305,7 +305,9 @@ void TForm1::EditSetFocus(int Nr)
     // Without field rows (a file with days but no field names) the date line is the only place.
     TFeldEdit* Ziel = Nr == 1 && MaxEditNr > 0 ? FEdits[1] : FEdits[0];
     // The focus passes through the button; the box takes it 10 ms later, without holding the
-    // window up meanwhile. The screen reader hears only of the arrival.
+    // window up meanwhile. The screen reader hears only of the arrival. Why: a jump often lands in
+    // the box that has the focus already, and NVDA and JAWS drop a focus event for the element
+    // they stand on; only a real change of focus makes them say the new day or entry.
     if (Button1->isEnabled() && Button1->isVisible()) {
         FFokusZiel = Ziel;
         FokusStill(Button1);

@@ -171,7 +171,8 @@ int main(int argc, char** argv)
         ProgrammEinrichten();
         TForm1 F(QString::fromLocal8Bit(argv[2]));
         // The program's own event loop, ended once the start step has run and its results are on show.
-        QObject::connect(&F.Timer1, &QTimer::timeout, &App, [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+        QObject::connect(&F.Timer1, &QTimer::timeout, &App,
+                         [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
         F.show();
         App.exec();
         return F.PositionText().isEmpty() ? 1 : 0;
@@ -202,7 +203,8 @@ int main(int argc, char** argv)
                     "(%.2fx); processor time %.1f ms against %.1f ms (%.2fx)\n",
                     P, F, P / F, Pc, Fc, Pc / Fc);
         const auto Fehlt = [](const TProzessZeit& Z) { return Z.Dauer < 0; };
-        return std::any_of(Programm.begin(), Programm.end(), Fehlt) || std::any_of(Fenster.begin(), Fenster.end(), Fehlt)
+        return std::any_of(Programm.begin(), Programm.end(), Fehlt)
+                || std::any_of(Fenster.begin(), Fenster.end(), Fehlt)
             ? 1
             : 0;
     }

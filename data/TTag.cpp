@@ -261,8 +261,7 @@ QByteArrayView TTag::Satz(int AFelder) const
     if (FZeilenMax > std::min(FMax, Felder) || FZeilenMin < std::min(FMin, Felder))
         return {};
     const uchar* Anfang = reinterpret_cast<const uchar*>(FBytes->Bytes.constData()) + FSatz;
-    const uint Gespeichert
-        = uint(Anfang[0]) | uint(Anfang[1]) << 24 | uint(Anfang[2]) << 16 | uint(Anfang[3]) << 8;
+    const uint Gespeichert = uint(Anfang[0]) | uint(Anfang[1]) << 24 | uint(Anfang[2]) << 16 | uint(Anfang[3]) << 8;
     if (int(Gespeichert) != Datum)
         return {};
     const qint32 L = Laenge16(Anfang + 4);

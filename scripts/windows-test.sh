@@ -20,14 +20,16 @@ wine cmd /c exit > /dev/null 2>&1
 [ -x build/mainwindow/merovan ] && export MEROVAN_LINUX=$PWD/build/mainwindow/merovan
 
 cd "$BUILD"
+# Counted before the run, so that CTest's log is the run's own.
 ALLE=$(ctest -N | sed -n 's/^Total Tests: //p')
 AUS=$(ctest -N -L '^nur-linux' | sed -n 's/^Total Tests: //p')
+AUSGELASSEN=$(ctest -N -L '^nur-linux' | sed -n 's/^ *Test *#[0-9]*: \(.*\)$/\1/p' | while read -r t; do
+  echo "  $t ($(ctest -N -R "^$t\$" --print-labels 2>/dev/null | sed -n 's/^  \(nur-linux.*\)$/\1/p' | tr '\n' ' '))"
+done)
 STATUS=0
 # One after the other: the tests share the prefix's registry key HKCU\Software\Merovan, which
 # no private home folder keeps apart as on Linux.
 ctest -j1 -LE '^nur-linux' --output-on-failure --no-tests=error || STATUS=$?
 echo "Windows tests: $((ALLE - AUS)) run under Wine, $AUS left out:"
-ctest -N -L '^nur-linux' -V 2>/dev/null | sed -n 's/^ *Test #[0-9]*: \(.*\)$/\1/p' | while read -r t; do
-  echo "  $t ($(ctest -N -R "^$t\$" --print-labels 2>/dev/null | sed -n 's/^  \(nur-linux.*\)$/\1/p' | tr '\n' ' '))"
-done
+echo "$AUSGELASSEN"
 exit $STATUS

@@ -89,12 +89,12 @@ private Q_SLOTS:
                           "01.01.2015;1;1;\"Arzt:\r\n\r\nZucker zu hoch\r\n\"\r\n"
                           "01.01.2015;2;2;\r\n");
         // Comments exactly as stored: with or without a line end, a lone LF, or nothing but a break.
-        QTest::newRow("Kommentarenden")
-            << Tagebuch({"A"}, {{42005, "Feiertag", {{"1"}}}, {42006, "Sport\n", {{"2"}}}, {42007, "\r\n", {{"3"}}}})
-            << QByteArray("Datum;Eintrag;A;Kommentar\r\n"
-                          "01.01.2015;1;1;Feiertag\r\n"
-                          "02.01.2015;1;2;\"Sport\n\"\r\n"
-                          "03.01.2015;1;3;\"\r\n\"\r\n");
+        QTest::newRow("Kommentarenden") << Tagebuch(
+            {"A"}, {{42005, "Feiertag", {{"1"}}}, {42006, "Sport\n", {{"2"}}}, {42007, "\r\n", {{"3"}}}})
+                                        << QByteArray("Datum;Eintrag;A;Kommentar\r\n"
+                                                      "01.01.2015;1;1;Feiertag\r\n"
+                                                      "02.01.2015;1;2;\"Sport\n\"\r\n"
+                                                      "03.01.2015;1;3;\"\r\n\"\r\n");
         QTest::newRow("Tage ohne Einträge")
             << Tagebuch({"A", "B"}, {{42005, "Urlaub\r\n", {}}, {42006, "", {}}, {42007, "", {{"1", "2"}}}})
             << QByteArray("Datum;Eintrag;A;B;Kommentar\r\n"

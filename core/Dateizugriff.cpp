@@ -92,3 +92,24 @@ void AlteTempsEntfernen(const QString& AOrdner, const QString& APrefix)
             QFile::remove(AOrdner + u'/' + Name);
     }
 }
+
+bool BisZumEndeLesen(qint64 AGroesse, const std::function<qint64(char*, qint64)>& ALesen, QByteArray& AInhalt)
+{
+    // Straight into the buffer, one byte more than the size, so the end shows without a
+    // copy; a file that grows meanwhile is read on to its end.
+    QByteArray A(qsizetype(AGroesse) + 1, Qt::Uninitialized);
+    qsizetype Gelesen = 0;
+    for (;;) {
+        if (Gelesen == A.size())
+            A.resize(A.size() + 65536);
+        const qint64 n = ALesen(A.data() + Gelesen, A.size() - Gelesen);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        Gelesen += n;
+    }
+    A.resize(Gelesen);
+    AInhalt = std::move(A);
+    return true;
+}

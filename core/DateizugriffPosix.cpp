@@ -68,29 +68,19 @@ bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehl
         FehlerSetzen(AFehler, S_ISREG(St.st_mode) ? ZuGrossText : KeineDateiText);
         return false;
     }
-    // Straight into the buffer, one byte more than the size, so the end shows without a
-    // copy; a file that grows meanwhile is read on to its end.
-    QByteArray A(qsizetype(St.st_size) + 1, Qt::Uninitialized);
-    qsizetype Gelesen = 0;
-    for (;;) {
-        if (Gelesen == A.size())
-            A.resize(A.size() + 65536);
-        const ssize_t n = ::read(Fd, A.data() + Gelesen, size_t(A.size() - Gelesen));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int Code = errno;
-            ::close(Fd);
-            return Fehlschlag(AFehler, Code);
-        }
-        if (n == 0)
-            break;
-        Gelesen += n;
-    }
+    const bool OkS = BisZumEndeLesen(
+        St.st_size,
+        [Fd](char* APuffer, qint64 AAnzahl) {
+            ssize_t n;
+            do
+                n = ::read(Fd, APuffer, size_t(AAnzahl));
+            while (n < 0 && errno == EINTR);
+            return qint64(n);
+        },
+        AInhalt);
+    const int Code = errno;
     ::close(Fd);
-    A.resize(Gelesen);
-    AInhalt = std::move(A);
-    return true;
+    return OkS || Fehlschlag(AFehler, Code);
 }
 
 bool DateiErsetzen(const QString& AFilename, const std::function<bool(const TSchreiben&)>& AInhalt, QString* AFehler,

@@ -171,22 +171,14 @@ bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehl
         FehlerSetzen(AFehler, ZuGrossText);
         return false;
     }
-    // One byte more than the size, so the end shows without a copy; a growing file is read to its end.
-    QByteArray A(qsizetype(Groesse.QuadPart) + 1, Qt::Uninitialized);
-    qsizetype Gelesen = 0;
-    for (;;) {
-        if (Gelesen == A.size())
-            A.resize(A.size() + 65536);
-        DWORD n = 0;
-        if (!ReadFile(Datei.H, A.data() + Gelesen, DWORD(A.size() - Gelesen), &n, nullptr))
-            return Fehlschlag(AFehler);
-        if (n == 0)
-            break;
-        Gelesen += n;
-    }
-    A.resize(Gelesen);
-    AInhalt = std::move(A);
-    return true;
+    const bool OkS = BisZumEndeLesen(
+        Groesse.QuadPart,
+        [&Datei](char* APuffer, qint64 AAnzahl) {
+            DWORD n = 0;
+            return ReadFile(Datei.H, APuffer, DWORD(AAnzahl), &n, nullptr) ? qint64(n) : qint64(-1);
+        },
+        AInhalt);
+    return OkS || Fehlschlag(AFehler);
 }
 
 // MOVEFILE_WRITE_THROUGH returns once the new name is on the disk: nothing is left unconfirmed.

@@ -188,14 +188,10 @@ TSicherung::TSicherung(const QString& AFilename)
         const QString Pfad = FOrdner + u'/' + Name;
         const int Code = Verknuepfen(FZiel, Pfad);
         if (Code == EEXIST) {
+            // This very version was found above; a file here is another one of the same second.
             TStand Da;
-            const bool DaS = Stand(Pfad, Da, false) == 0;
-            if (DaS && Da.DateiS && Da.Kennung == FAlt) {
-                FDatei = Pfad;  // a killed save made it already: it is this very version
-                return;
-            }
-            if (DaS && Da.DateiS)
-                continue;  // another version written in the same second
+            if (Stand(Pfad, Da, false) == 0 && Da.DateiS)
+                continue;
             FFehler = QFileInfo(Pfad).isDir()
                 ? QStringLiteral("Ein Ordner namens \"%1\" steht der Sicherung im Weg.").arg(Name)
                 : QStringLiteral("Der Name \"%1\" ist im Ordner \"%2\" schon vergeben.").arg(Name, OrdnerName);

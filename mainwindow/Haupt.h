@@ -20,6 +20,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollArea;
+class QSettings;
 class QStatusBar;
 class TAnsage;
 class TDatumlisteForm;
@@ -29,6 +30,10 @@ class THintergrundForm;
 class THistorieForm;
 class TReAnsichtForm;
 class TSuchenForm;
+
+// Where the settings live: on Windows the registry key HKCU\Software\Merovan, elsewhere
+// Merovan.conf in the user's configuration folder.
+QSettings Einstellungsspeicher();
 
 class TForm1 : public QMainWindow {
     Q_OBJECT

@@ -18,10 +18,7 @@
 #include <array>
 #include <optional>
 
-namespace {
-
-// On Windows the registry key HKCU\Software\Merovan, elsewhere Merovan.conf in the user's configuration folder.
-QSettings Einstellungen()
+QSettings Einstellungsspeicher()
 {
 #ifdef Q_OS_WIN
     // By the key's path: Qt puts the values of an organisation without an application name
@@ -31,6 +28,8 @@ QSettings Einstellungen()
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Merovan"));
 #endif
 }
+
+namespace {
 
 // The stored values, in the order they are written, with their types and what an absent value
 // (or, for a number, one that is not a number) loads as. The file name's default is the data folder.
@@ -117,7 +116,7 @@ void TForm1::EinstellungsfehlerMelden(const QSettings& AEinstellungen)
 
 void TForm1::RegistryLadenSpeichern(bool LadenS)
 {
-    QSettings S = Einstellungen();
+    QSettings S = Einstellungsspeicher();
     TSchriftart& Schrift = Benutzerschrift();
     if (!LadenS) {
         if (!S.isWritable()) {

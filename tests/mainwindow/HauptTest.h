@@ -8,17 +8,6 @@
 #include <QTest>
 #include <memory>
 
-// Where the program keeps its settings (HauptEinstellungen.cpp): on Windows the registry key
-// HKCU\Software\Merovan itself, which no private home folder keeps apart.
-inline QSettings Einstellungsspeicher()
-{
-#ifdef Q_OS_WIN
-    return QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Merovan"), QSettings::NativeFormat);
-#else
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Merovan"));
-#endif
-}
-
 // Every test starts as a first start: no settings from the test before.
 inline void EinstellungenLeeren()
 {

@@ -258,24 +258,16 @@ private Q_SLOTS:
 int main(int argc, char** argv)
 {
     // A screen of 1280 × 900, as measured from outside.
-#ifdef Q_OS_WIN
-    // Qt splits the platform's arguments at every colon, a drive's too: a name relative to the
-    // working folder has none.
-    QTemporaryFile Schirm(QStringLiteral("Schirm-XXXXXX.json"));
-#else
-    QTemporaryFile Schirm;
-#endif
+    // In the working folder, named relative to it: Qt splits the platform's arguments at every
+    // colon, a Windows drive's too. Without a pattern of its own, Qt appends the random part.
+    QTemporaryFile Schirm(QStringLiteral("Schirm"));
     if (!Schirm.open())
         return 1;
     Schirm.write(R"({"screens": [{"name": "Schirm", "x": 0, "y": 0, "width": 1280, "height": 900,)"
                  R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     Schirm.flush();
-#ifdef Q_OS_WIN
-    const QString Konfiguration = QDir::current().relativeFilePath(Schirm.fileName());
-#else
-    const QString Konfiguration = Schirm.fileName();
-#endif
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + Konfiguration.toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM",
+            QByteArray("offscreen:configfile=") + QDir::current().relativeFilePath(Schirm.fileName()).toLocal8Bit());
     TTestHeim Heim;
     QApplication App(argc, argv);
     ProgrammEinrichten();

@@ -83,11 +83,15 @@ struct TFassung {
 // The instant a name's time stands for; without an offset, as local time.
 qint64 Zeitpunkt(const QRegularExpressionMatch& AName)
 {
-    QDateTime Zeit = QDateTime::fromString(AName.captured(1), ZeitFormat);
-    if (AName.captured(2).isEmpty())
+    // Read as UTC first: a local time of every name would ask the system's time zone each time.
+    const QString Text = AName.captured(1);
+    QDateTime Zeit(QDate::fromString(Text.left(10), QStringLiteral("yyyy-MM-dd")),
+                   QTime::fromString(Text.mid(11), QStringLiteral("HH-mm-ss")), Qt::UTC);
+    if (AName.captured(2).isEmpty()) {
+        Zeit.setTimeSpec(Qt::LocalTime);
         return Zeit.toSecsSinceEpoch();
+    }
     const int Offset = (AName.captured(3).toInt() * 60 + AName.captured(4).toInt()) * 60;
-    Zeit.setTimeSpec(Qt::UTC);
     return Zeit.toSecsSinceEpoch() - (AName.captured(2) == u'-' ? -Offset : Offset);
 }
 

@@ -3,9 +3,9 @@
 // switched on, as under a screen reader; and what a screen reader asks of the shown report.
 
 #include "BenchMain.h"
-#include "Haupt.h"
+#include "GrossesTagebuch.h"
+#include "HauptZugang.h"
 #include "ReAnsicht.h"
-#include "Tagebuch.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -39,9 +39,9 @@ void Bericht(benchmark::State& S, bool AZugangS)
         An = std::make_unique<TZugangAn>();
     TForm1 F(Datei);
     F.show();
-    while (F.Timer1.isActive() || !F.isVisible())
+    while (!THauptZugang::Gestartet(F) || !F.isVisible())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    TReAnsichtForm* R = F.ReAnsichtForm;
+    TReAnsichtForm* R = Dialogfenster<TReAnsichtForm>(F);
     QString Zeile;
     std::chrono::steady_clock::time_point Gezeigt;
     const auto Zeigen = [&] {
@@ -57,7 +57,7 @@ void Bericht(benchmark::State& S, bool AZugangS)
             R->reject();
         });
         const auto Anfang = std::chrono::steady_clock::now();
-        F.MenuAktAlleansicht->trigger();
+        Befehl(F, "MenuAktAlleansicht")->trigger();
         return std::pair{std::chrono::duration<double>(Gezeigt - Anfang).count(),
                          std::chrono::duration<double>(std::chrono::steady_clock::now() - Gezeigt).count()};
     };

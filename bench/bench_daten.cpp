@@ -7,7 +7,8 @@
 // "--dauerspeichern DATEI N [SAVES]" saves two versions of an N-day diary to
 // DATEI by turns until it is killed, or SAVES times (scripts/kill-speichern.sh).
 
-#include "Tagebuch.h"
+#include "GrossesTagebuch.h"
+#include "Kindprozess.h"
 
 #include "Dateizugriff.h"
 #include "Sicherung.h"

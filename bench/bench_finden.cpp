@@ -4,11 +4,11 @@
 
 #include "BenchMain.h"
 #include "Datumliste.h"
-#include "Haupt.h"
+#include "GrossesTagebuch.h"
+#include "HauptZugang.h"
 #include "Kommentarsuche.h"
 #include "LuListBox.h"
 #include "Suchen.h"
-#include "Tagebuch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,26 +37,27 @@ struct THauptFenster {
         TDaten(Tagebuch()).SaveToFile(Datei);
         F = std::make_unique<TForm1>(Datei);
         F->show();
-        while (F->Timer1.isActive() || !F->isVisible())
+        while (!THauptZugang::Gestartet(*F) || !F->isVisible())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        F->setTagNr(Tage / 2);
-        F->setTagDatenNr(F->TagDatenCount());
-        F->EditZuweisen();
+        THauptZugang::setTagNr(*F, Tage / 2);
+        THauptZugang::setTagDatenNr(*F, THauptZugang::Daten(*F).Tag(Tage / 2 - 1).Count());
+        THauptZugang::EditZuweisen(*F);
     }
 };
 
 void GeheZuTagListe(benchmark::State& S)
 {
     THauptFenster H;
-    TDatumlisteForm* D = H.F->DatumlisteForm;
+    TDatumlisteForm* D = Dialogfenster<TDatumlisteForm>(*H.F);
+    const TListBox* Liste = D->findChild<TListBox*>(QStringLiteral("ListBox1"));
     for (auto _ : S) {
         // Runs inside the dialog's event loop, once it is shown: one full paint, then Escape.
         QTimer::singleShot(0, D, [D] {
             D->repaint();
             D->reject();
         });
-        H.F->MenuSprungGeheZuTag->trigger();
-        if (D->ListBox1->count() != Tage || D->ListBox1->currentRow() != Tage - Tage / 2)
+        Befehl(*H.F, "MenuSprungGeheZuTag")->trigger();
+        if (Liste->count() != Tage || Liste->currentRow() != Tage - Tage / 2)
             S.SkipWithError("list not filled or day on show not selected");
     }
 }
@@ -71,15 +72,18 @@ void SucheKeinTreffer(benchmark::State& S)
 void SucheAlleTrefferImDialog(benchmark::State& S)
 {
     TSuchenForm Form;
-    Form.DatenRef = &Tagebuch();
-    Form.show();
-    QCoreApplication::processEvents();
-    Form.Edit1->setText(QStringLiteral("kommentar zum"));
-    for (auto _ : S) {
-        Form.Button1Click();
-        if (Form.TagNrIndex.size() != Tage)
-            S.SkipWithError("not every day found");
-    }
+    const TListBox* Liste = Form.findChild<TListBox*>(QStringLiteral("ListBox1"));
+    // Searched inside the dialog's own run, as the user does; the measurement starts once it shows.
+    QTimer::singleShot(0, &Form, [&] {
+        Form.Edit1->setText(QStringLiteral("kommentar zum"));
+        for (auto _ : S) {
+            Form.Button1Click();
+            if (Liste->count() != Tage)
+                S.SkipWithError("not every day found");
+        }
+        Form.reject();
+    });
+    Form.TagSuchen(Tagebuch());
 }
 
 }

@@ -5,9 +5,10 @@
 // "--prozess" times whole processes from start to quit: the program with a ten-year diary
 // against the bare window with a menu and eleven edit boxes.
 
-#include "Haupt.h"
+#include "GrossesTagebuch.h"
+#include "HauptZugang.h"
+#include "Kindprozess.h"
 #include "LuUtilsGui.h"
-#include "Tagebuch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,9 +39,9 @@ void BisZumTagebuch(benchmark::State& S, const QString& ADatei)
     for (auto _ : S) {
         TForm1 F(ADatei);
         F.show();
-        while (F.Timer1.isActive() || !F.isVisible())
+        while (!THauptZugang::Gestartet(F) || !F.isVisible())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        benchmark::DoNotOptimize(F.PositionText());
+        benchmark::DoNotOptimize(Position(F));
     }
 }
 
@@ -134,7 +135,7 @@ long GestartetKiB(const QString& ADatei)
         [&ADatei] {
             TForm1 F(ADatei);
             F.show();
-            while (F.Timer1.isActive() || !F.isVisible())
+            while (!THauptZugang::Gestartet(F) || !F.isVisible())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
             return RssKiB();
         },
@@ -171,11 +172,11 @@ int main(int argc, char** argv)
         ProgrammEinrichten();
         TForm1 F(QString::fromLocal8Bit(argv[2]));
         // The program's own event loop, ended once the start step has run and its results are on show.
-        QObject::connect(&F.Timer1, &QTimer::timeout, &App,
+        QObject::connect(&THauptZugang::Startuhr(F), &QTimer::timeout, &App,
                          [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
         F.show();
         App.exec();
-        return F.PositionText().isEmpty() ? 1 : 0;
+        return Position(F).isEmpty() ? 1 : 0;
     }
     QApplication App(argc, argv);
     ProgrammEinrichten();

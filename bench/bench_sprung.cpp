@@ -2,8 +2,8 @@
 // focused box, each followed by a full repaint of the window.
 
 #include "BenchMain.h"
-#include "Haupt.h"
-#include "Tagebuch.h"
+#include "GrossesTagebuch.h"
+#include "HauptZugang.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -19,12 +19,12 @@ void EintragSprung(benchmark::State& S)
     GrossesTagebuch(36500).SaveToFile(Datei);
     TForm1 F(Datei);
     F.show();
-    while (F.Timer1.isActive() || !F.isVisible())
+    while (!THauptZugang::Gestartet(F) || !F.isVisible())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    F.setTagNr(18250);
-    F.setTagDatenNr(3);
-    F.EditZuweisen();
-    F.EditSetFocus(1);
+    THauptZugang::setTagNr(F, 18250);
+    THauptZugang::setTagDatenNr(F, 3);
+    THauptZugang::EditZuweisen(F);
+    THauptZugang::EditSetFocus(F, 1);
     QTest::qWait(50);
     bool WeiterS = true;
     for (auto _ : S) {
@@ -32,7 +32,7 @@ void EintragSprung(benchmark::State& S)
         F.repaint();
         WeiterS = !WeiterS;
     }
-    if (F.TagDatenNr() < 3 || F.TagDatenNr() > 4)
+    if (THauptZugang::TagDatenNr(F) < 3 || THauptZugang::TagDatenNr(F) > 4)
         S.SkipWithError("the jumps did not move");
 }
 

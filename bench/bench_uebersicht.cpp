@@ -2,8 +2,8 @@
 // as the program has it, loaded from its file; and the same days as a CSV table.
 
 #include "CsvTabelle.h"
+#include "GrossesTagebuch.h"
 #include "LuUtils.h"
-#include "Tagebuch.h"
 
 #include <benchmark/benchmark.h>
 

@@ -136,3 +136,15 @@ QString MitTausenderPunkten(qint64 AZahl)
         Ziffern.insert(i, u'.');
     return AZahl < 0 ? u'-' + Ziffern : Ziffern;
 }
+
+bool IstOrdner(const QString& AFilename)
+{
+    return AFilename.endsWith(u'/') || AFilename.endsWith(QDir::separator());
+}
+
+QString Ordnerteil(const QString& AFilename)
+{
+    if (IstOrdner(AFilename))
+        return AFilename;
+    return QDir::toNativeSeparators(QFileInfo(AFilename).absolutePath()) + QDir::separator();
+}

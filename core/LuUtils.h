@@ -53,3 +53,8 @@ QString MitTausenderPunkten(qint64 AZahl);
 // The range of every date the user can enter: 1 January 1900 to 31 December 2500.
 inline constexpr int ErstesDatum = 2;
 inline constexpr int LetztesDatum = 219512;
+
+// A name that ends with a path delimiter is a folder: no file is open.
+bool IstOrdner(const QString& AFilename);
+// The folder of a file, ending with a path delimiter; a folder itself stays.
+QString Ordnerteil(const QString& AFilename);

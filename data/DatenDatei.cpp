@@ -7,7 +7,6 @@
 
 #include "Dateizugriff.h"
 #include "LuUtils.h"
-#include "Plattform.h"
 
 #include <QFileInfo>
 
@@ -17,7 +16,6 @@
 namespace {
 
 const QByteArray Magie = QByteArrayLiteral("MRV01");
-constexpr qsizetype MaxStringLaenge = 65535;
 
 void IntSchreiben(QByteArray& A, qint32 AWert)
 {
@@ -118,7 +116,7 @@ public:
     {
         if (Rest() < 2)
             return false;
-        ALaenge = qsizetype(p[0]) << 8 | p[1];
+        ALaenge = DateiLaenge(p);
         if (Rest() - 2 < ALaenge)
             return false;
         AText = p + 2;
@@ -130,20 +128,18 @@ public:
     {
         if (Rest() < 4)
             return false;
-        AWert = qint32(quint32(p[0]) | quint32(p[1]) << 24 | quint32(p[2]) << 16 | quint32(p[3]) << 8);
+        AWert = DateiInt(p);
         p += 4;
         return true;
     }
 
     bool String(QString& S)
     {
-        if (Rest() < 2)
+        const uchar* T = nullptr;
+        qsizetype L = 0;
+        if (!Text(T, L))
             return false;
-        const qsizetype L = qsizetype(p[0]) << 8 | p[1];
-        if (Rest() - 2 < L)
-            return false;
-        S = QString::fromLatin1(reinterpret_cast<const char*>(p + 2), L);
-        p += 2 + L;
+        S = QString::fromLatin1(reinterpret_cast<const char*>(T), L);
         return true;
     }
 
@@ -153,16 +149,19 @@ private:
     const uchar* Ende;
 };
 
-QString UnbekanntesFormatText()
-{
-    return QStringLiteral("Das Dateiformat ist unbekannt!\r\nBitte installieren Sie die neueste Version von ")
-        + QStringLiteral(MEROVAN_HOMEPAGE) + u'.';
-}
-
-void FehlerSetzen(QString* AFehler, const QString& AText)
+bool Fehler(TDateiFehler* AFehler, TDateiFehler::TArt AArt, int ADatum = 0, qsizetype ALaenge = 0)
 {
     if (AFehler)
-        *AFehler = AText;
+        *AFehler = {AArt, QString(), ADatum, ALaenge};
+    return false;
+}
+
+// The file access says why in German; the reason goes on as the system's.
+bool Systemfehler(TDateiFehler* AFehler, const QString& AGrund)
+{
+    if (AFehler)
+        *AFehler = {TDateiFehler::TArt::System, AGrund, 0, 0};
+    return false;
 }
 
 }
@@ -254,45 +253,30 @@ bool TDaten::LoadFromBytes(const QByteArray& AInhalt)
     return true;
 }
 
-bool TDaten::LoadFromFile(const QString& AFilename, QString* AFehler)
+bool TDaten::LoadFromFile(const QString& AFilename, TDateiFehler* AFehler)
 {
     if (AFilename.isEmpty() || !QFileInfo::exists(AFilename))
         return true;
     QByteArray Inhalt;
-    if (!DateiEinlesen(AFilename, Inhalt, AFehler))
-        return false;
-    if (!LoadFromBytes(Inhalt)) {
-        FehlerSetzen(AFehler, QString());
-        Plattform().Information(UnbekanntesFormatText());
-        return false;
-    }
+    if (QString Grund; !DateiEinlesen(AFilename, Inhalt, &Grund))
+        return Systemfehler(AFehler, Grund);
+    if (!LoadFromBytes(Inhalt))
+        return Fehler(AFehler, TDateiFehler::TArt::KeinTagebuch);
     return true;
 }
 
-bool TDaten::Speicherbar(QString* AFehler) const
+bool TDaten::Speicherbar(TDateiFehler* AFehler) const
 {
-    const QString FText = FelderText();
-    if (FText.size() > MaxStringLaenge) {
-        FehlerSetzen(AFehler,
-                     QStringLiteral("Die Feldnamen sind zusammen länger als %1 Zeichen.").arg(MaxStringLaenge));
-        return false;
-    }
+    if (FelderText().size() > MaxTextLaenge)
+        return Fehler(AFehler, TDateiFehler::TArt::FelderZuLang);
     for (const auto& T : Liste) {
-        if (T->Kommentar.size() > MaxStringLaenge) {
-            FehlerSetzen(AFehler,
-                         QStringLiteral("Der Kommentar vom %1 ist %2 Zeichen lang; eine Datei kann "
-                                        "höchstens %3 Zeichen je Kommentar aufnehmen. Bitte kürzen "
-                                        "Sie den Kommentar.")
-                             .arg(DatumText(T->Datum))
-                             .arg(T->Kommentar.size())
-                             .arg(MaxStringLaenge));
-            return false;
-        }
+        if (T->Kommentar.size() > MaxTextLaenge)
+            return Fehler(AFehler, TDateiFehler::TArt::KommentarZuLang, T->Datum, T->Kommentar.size());
     }
     return true;
 }
 
-bool TDaten::DateiSchreiben(const TSchreiben& ASchreiben, QString* AFehler) const
+bool TDaten::DateiSchreiben(const TSchreiben& ASchreiben, TDateiFehler* AFehler) const
 {
     const int MaxZeilen = int(Felder.size());
     TStuecke Stuecke(ASchreiben);
@@ -325,13 +309,8 @@ bool TDaten::DateiSchreiben(const TSchreiben& ASchreiben, QString* AFehler) cons
                 ZeichenSchreiben(Text, Zeilen[r]);
                 Text.append("\r\n", 2);
             }
-            if (Text.size() > MaxStringLaenge) {
-                FehlerSetzen(AFehler,
-                             QStringLiteral("Ein Eintrag vom %1 ist länger als %2 Zeichen.")
-                                 .arg(DatumText(T->Datum))
-                                 .arg(MaxStringLaenge));
-                return false;
-            }
+            if (Text.size() > MaxTextLaenge)
+                return Fehler(AFehler, TDateiFehler::TArt::EintragZuLang, T->Datum, Text.size());
             A.append(char(Text.size() >> 8));
             A.append(char(Text.size() & 0xFF));
             A.append(Text);
@@ -342,7 +321,7 @@ bool TDaten::DateiSchreiben(const TSchreiben& ASchreiben, QString* AFehler) cons
     return Stuecke.Ende();
 }
 
-bool TDaten::SaveToBytes(QByteArray& AInhalt, QString* AFehler) const
+bool TDaten::SaveToBytes(QByteArray& AInhalt, TDateiFehler* AFehler) const
 {
     QByteArray A;
     const TSchreiben Anhaengen = [&A](QByteArrayView AStueck) {
@@ -355,19 +334,26 @@ bool TDaten::SaveToBytes(QByteArray& AInhalt, QString* AFehler) const
     return true;
 }
 
-bool TDaten::SaveToFile(const QString& AFilename, QString* AFehler, QString* AUnbestaetigt)
+bool TDaten::SaveToFile(const QString& AFilename, TDateiFehler* AFehler, QString* AUnbestaetigt)
 {
-    if (AFilename.isEmpty()) {
-        FehlerSetzen(AFehler, QStringLiteral("Es wurde kein Dateiname angegeben."));
-        return false;
-    }
+    if (AFilename.isEmpty())
+        return Fehler(AFehler, TDateiFehler::TArt::KeinName);
     // A text too long is found before the file is touched; an entry too long
     // only on the way, and the old file stays then too.
     if (!Speicherbar(AFehler))
         return false;
-    const auto Inhalt = [this, AFehler](const TSchreiben& ASchreiben) { return DateiSchreiben(ASchreiben, AFehler); };
-    if (!DateiErsetzen(AFilename, Inhalt, AFehler, AUnbestaetigt))
-        return false;
+    // A piece the model refuses is its own error; any other failure is the file access's.
+    TDateiFehler Modellfehler;
+    const auto Inhalt
+        = [this, &Modellfehler](const TSchreiben& ASchreiben) { return DateiSchreiben(ASchreiben, &Modellfehler); };
+    if (QString Grund; !DateiErsetzen(AFilename, Inhalt, &Grund, AUnbestaetigt)) {
+        if (Modellfehler.Art != TDateiFehler::TArt::Keiner) {
+            if (AFehler)
+                *AFehler = Modellfehler;
+            return false;
+        }
+        return Systemfehler(AFehler, Grund);
+    }
     MaxTagDaten(int(Felder.size()));
     return true;
 }

@@ -9,6 +9,26 @@
 
 class QByteArray;
 
+// Why a diary could not be read or saved; the window that asked turns it into its message.
+struct TDateiFehler {
+    enum class TArt {
+        Keiner,
+        System,  // the file access failed; Grund holds the system's reason
+        KeinTagebuch,  // the bytes are not a diary of a format this version reads
+        KeinName,  // no file name
+        FelderZuLang,  // the field names together exceed MaxTextLaenge
+        KommentarZuLang,  // the comment of day Datum is Laenge characters long
+        EintragZuLang,  // an entry of day Datum exceeds MaxTextLaenge
+    };
+    TArt Art = TArt::Keiner;
+    QString Grund;
+    int Datum = 0;
+    qsizetype Laenge = 0;
+};
+
+// The most characters the file holds in one text: the field names, a comment, an entry.
+inline constexpr qsizetype MaxTextLaenge = 65535;
+
 // The days, each owned by the data set.
 using TDatenListe = std::vector<std::unique_ptr<TTag>>;
 
@@ -49,10 +69,9 @@ public:
     void Verschiebe(int ANr, int BNr);
 
     // Loads a diary file. True when the file was read, or when there is no file
-    // of that name (nothing changes then). False, with the diary unchanged, when
-    // the file is not a diary (the user has been told through the platform) or
-    // cannot be read (AFehler then holds the system's reason).
-    bool LoadFromFile(const QString& AFilename, QString* AFehler = nullptr);
+    // of that name (nothing changes then). False, with the diary unchanged and the
+    // reason in AFehler, when the file cannot be read or is not a diary.
+    bool LoadFromFile(const QString& AFilename, TDateiFehler* AFehler = nullptr);
     // The same from bytes in memory; false when they are not a diary (nothing is shown).
     bool LoadFromBytes(const QByteArray& AInhalt);
 
@@ -60,19 +79,19 @@ public:
     // On failure the result is false, AFehler holds the reason and nothing changes.
     // On success every entry is trimmed to the number of field names.
     // AUnbestaetigt: as DateiErsetzen's, the saved file in place but not confirmed on the disk.
-    bool SaveToFile(const QString& AFilename, QString* AFehler = nullptr, QString* AUnbestaetigt = nullptr);
+    bool SaveToFile(const QString& AFilename, TDateiFehler* AFehler = nullptr, QString* AUnbestaetigt = nullptr);
     // The file's bytes, without the trimming in memory; false with AFehler when a
     // text is too long for the format.
-    bool SaveToBytes(QByteArray& AInhalt, QString* AFehler = nullptr) const;
+    bool SaveToBytes(QByteArray& AInhalt, TDateiFehler* AFehler = nullptr) const;
 
     QString TabellenStr() const;
 
 private:
     // False with AFehler when the field names or a comment are too long for the format.
-    bool Speicherbar(QString* AFehler) const;
+    bool Speicherbar(TDateiFehler* AFehler) const;
     // The file's bytes, piece by piece, once Speicherbar has passed; false with AFehler when
     // an entry is too long for the format or a piece cannot be written.
-    bool DateiSchreiben(const std::function<bool(QByteArrayView)>& ASchreiben, QString* AFehler) const;
+    bool DateiSchreiben(const std::function<bool(QByteArrayView)>& ASchreiben, TDateiFehler* AFehler) const;
     // Appends the day and pads only it: for bulk filling, where all earlier days
     // were padded to the same number already by the block's first Add.
     void AddGepolstert(TTag ATag);

@@ -1,6 +1,6 @@
 #include "TTag.h"
 
-#include "Plattform.h"
+#include "Uhr.h"
 
 QStringList TextZeilen(const QString& AText)
 {
@@ -85,14 +85,10 @@ QStringList ZeilenListe(const std::vector<QAnyStringView>& AZeilen)
     return Sl;
 }
 
-qint32 Laenge16(const uchar* p)
-{
-    return qint32(p[0]) << 8 | p[1];
-}
 }
 
 TTag::TTag()
-    : Datum(Plattform().Heute())
+    : Datum(Uhr().Heute())
 {
 }
 
@@ -145,7 +141,7 @@ void TTag::EintraegeInBytes(const QExplicitlySharedDataPointer<TDateiBytes>& ABy
 void TTag::RohZeilen(const uchar*& AText, std::vector<QAnyStringView>& AZeilen) const
 {
     // The rules of TextZeilen, on the file's bytes.
-    const qint32 n = Laenge16(AText);
+    const qint32 n = DateiLaenge(AText);
     const uchar* p = AText + 2;
     const uchar* const Ende = p + n;
     AText = Ende;
@@ -182,7 +178,7 @@ void TTag::Zeilen(int ANr, std::vector<QAnyStringView>& AZeilen) const
     }
     const uchar* p = RohAnfang();
     for (int i = 0; i < ANr; ++i)
-        p += 2 + Laenge16(p);
+        p += 2 + DateiLaenge(p);
     RohZeilen(p, AZeilen);
 }
 
@@ -261,15 +257,14 @@ QByteArrayView TTag::Satz(int AFelder) const
     if (FZeilenMax > std::min(FMax, Felder) || FZeilenMin < std::min(FMin, Felder))
         return {};
     const uchar* Anfang = reinterpret_cast<const uchar*>(FBytes->Bytes.constData()) + FSatz;
-    const uint Gespeichert = uint(Anfang[0]) | uint(Anfang[1]) << 24 | uint(Anfang[2]) << 16 | uint(Anfang[3]) << 8;
-    if (int(Gespeichert) != Datum)
+    if (DateiInt(Anfang) != Datum)
         return {};
-    const qint32 L = Laenge16(Anfang + 4);
+    const qint32 L = DateiLaenge(Anfang + 4);
     if (Kommentar != QLatin1StringView(reinterpret_cast<const char*>(Anfang + 6), L))
         return {};
     const uchar* p = RohAnfang();
     for (int i = 0; i < FAnzahl; ++i)
-        p += 2 + Laenge16(p);
+        p += 2 + DateiLaenge(p);
     return QByteArrayView(Anfang, p - Anfang);
 }
 
@@ -294,7 +289,7 @@ void TTag::Assign(const TTag& ATag)
 
 void TTag::Clear()
 {
-    Datum = Plattform().Heute();
+    Datum = Uhr().Heute();
     Kommentar.clear();
     FEigene.reset();
     FBytes.reset();

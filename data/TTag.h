@@ -22,6 +22,19 @@ QString ZeilenText(const QStringList& AZeilen);
 // (each line ended by CR LF, no other break, no NUL); −1 for any other text.
 int GespeicherteZeilen(const uchar* AText, qsizetype ALaenge);
 
+// The diary file's integers and string lengths (data/DatenDatei.cpp describes the layout), decoded
+// here alone: by the loader, and by the days that read their entries from the file's bytes later.
+// An integer: the low byte, then the three high bytes from the top down.
+inline qint32 DateiInt(const uchar* p)
+{
+    return qint32(quint32(p[0]) | quint32(p[1]) << 24 | quint32(p[2]) << 16 | quint32(p[3]) << 8);
+}
+// A string's length: 16 bits, big-endian, before its bytes.
+inline qint32 DateiLaenge(const uchar* p)
+{
+    return qint32(p[0]) << 8 | p[1];
+}
+
 // The bytes of a loaded diary file, shared by the days that still read their entries there.
 struct TDateiBytes : QSharedData {
     explicit TDateiBytes(const QByteArray& ABytes)

@@ -2,9 +2,12 @@
 
 #include "LuLayout.h"
 #include "LuListBox.h"
+#include "LuUtilsGui.h"
+#include "TDaten.h"
 
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 TDatumlisteForm::TDatumlisteForm(QWidget* AParent)
     : TLuDialog("DatumlisteForm", AParent)
@@ -19,6 +22,19 @@ TDatumlisteForm::TDatumlisteForm(QWidget* AParent)
     OkAbbrechen(Button1, Button2);
     Tabfolge({ListBox1, Button1, Button2});
     CaptionZuweisen();
+}
+
+std::optional<int> TDatumlisteForm::TagWaehlen(const TDaten& ADaten, int ANr)
+{
+    SchriftartZuweisen();
+    ListBox1->setItems(TextZeilen(ADaten.Datumliste()));
+    // Newest first: line 0 is the last day.
+    const int Letzter = ADaten.Count() - 1;
+    ListBox1->setCurrentRow(Letzter - ANr);
+    if (ModalZeigen(*this) != QDialog::Accepted)
+        return std::nullopt;
+    // No line selected is the newest day.
+    return Letzter - std::max(0, ListBox1->currentRow());
 }
 
 void TDatumlisteForm::CaptionZuweisen()

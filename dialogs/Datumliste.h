@@ -1,10 +1,13 @@
 #pragma once
 // The dialog "Gehe zu Tag": every day of the diary, newest first, to pick the
-// day to go to. The caller fills the list and selects the day on show.
+// day to go to.
 
 #include "LuDialog.h"
 
+#include <optional>
+
 class QPushButton;
+class TDaten;
 class TListBox;
 
 class TDatumlisteForm : public TLuDialog {
@@ -13,13 +16,19 @@ class TDatumlisteForm : public TLuDialog {
 public:
     explicit TDatumlisteForm(QWidget* AParent = nullptr);  // FormCreate
 
-    TListBox* ListBox1;
     QPushButton* Button1;
     QPushButton* Button2;
+
+    // Shows the days of ADaten in the user font, day ANr (its index) selected; the index of
+    // the day picked on OK, none when cancelled.
+    std::optional<int> TagWaehlen(const TDaten& ADaten, int ANr);
 
     void CaptionZuweisen();
     void SchalterEinrichten() override;
 
 protected:
     void Fokussieren() override;
+
+private:
+    TListBox* ListBox1;
 };

@@ -77,6 +77,32 @@ TFelderForm::TFelderForm(QWidget* AParent)
     RichEdit1Change();
 }
 
+std::optional<QStringList> TFelderForm::FelderEingeben(const QStringList& AFelder)
+{
+    FelderS = true;
+    if (!Eingeben(QStringLiteral("Feldbezeichnungen ändern"), ZeilenText(AFelder)))
+        return std::nullopt;
+    return TextZeilen(FelderText());
+}
+
+std::optional<QString> TFelderForm::KommentarEingeben(const QString& ATitel, const QString& AKommentar)
+{
+    FelderS = false;
+    if (!Eingeben(ATitel, AKommentar))
+        return std::nullopt;
+    return Text();
+}
+
+bool TFelderForm::Eingeben(const QString& ATitel, const QString& AText)
+{
+    setWindowTitle(ATitel);
+    SchriftartZuweisen();
+    setText(AText);
+    // Only the names check their count on OK.
+    Zeilen = FelderS ? Zeilenzahl() : 0;
+    return ModalZeigen(*this) == QDialog::Accepted;
+}
+
 QString TFelderForm::FelderText() const
 {
     return FelderBereinigt(Text());

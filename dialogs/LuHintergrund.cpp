@@ -2,9 +2,11 @@
 
 #include "LuLayout.h"
 #include "LuListBox.h"
+#include "LuUtilsGui.h"
 
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 THintergrundForm::THintergrundForm(QWidget* AOwner, int ABtnWidth, int ARand)
     : TLuDialog("HintergrundForm", AOwner)
@@ -45,8 +47,21 @@ void THintergrundForm::setHintergrundNr(int ANr)
 
 QColor THintergrundForm::HintergrundFarbe() const
 {
-    const int Nr = HintergrundNr();
-    return QColor(Farbliste[size_t(Nr < 0 ? 0 : Nr)].Farbe);
+    return Farbe(HintergrundNr());
+}
+
+QColor THintergrundForm::Farbe(int ANr)
+{
+    return QColor(Farbliste[size_t(ANr < 0 || ANr >= int(Farbliste.size()) ? 0 : ANr)].Farbe);
+}
+
+std::optional<int> THintergrundForm::ZeileWaehlen(const TSchriftart& AFont, const QColor& AColor)
+{
+    SchriftartZuweisen(AFont, AColor);
+    if (ModalZeigen(*this) != QDialog::Accepted)
+        return std::nullopt;
+    // No row selected counts as the first, as the colour does.
+    return std::max(0, HintergrundNr());
 }
 
 void THintergrundForm::setBtnWidth(int ABreite)

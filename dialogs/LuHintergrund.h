@@ -6,6 +6,8 @@
 
 #include "LuDialog.h"
 
+#include <optional>
+
 class QPushButton;
 class TListBox;
 
@@ -18,12 +20,17 @@ public:
     TListBox* ListBox1;
     QPushButton* Button1;
     QPushButton* Button2;
-    int MerkItemIndex = 0;
+
+    // Shows the colours in AFont on AColor, the selected row marked; the row picked on OK,
+    // which stays selected. When cancelled none, and the selection is as it was.
+    std::optional<int> ZeileWaehlen(const TSchriftart& AFont, const QColor& AColor);
 
     // The selected row; a row outside 0 to 18 selects 0.
     int HintergrundNr() const;
     void setHintergrundNr(int ANr);
     QColor HintergrundFarbe() const;
+    // The colour of row ANr; a row outside 0 to 18 is row 0's.
+    static QColor Farbe(int ANr);
     int BtnWidth() const { return FBtnWidth; }
     void setBtnWidth(int ABreite);
     int Rand() const { return FRand; }
@@ -41,6 +48,7 @@ protected:
     void Fokussieren() override;
 
 private:
+    int MerkItemIndex = 0;
     int FBtnWidth;
     int FRand;
 };

@@ -1,10 +1,9 @@
 #include "ReAnsicht.h"
 
-#include "CsvTabelle.h"
+#include "Berichtseiten.h"
 #include "Dateizugriff.h"
 #include "LuBerichtZugang.h"
 #include "LuLayout.h"
-#include "LuUtils.h"
 #include "LuUtilsGui.h"
 #include "LuZugang.h"
 #include "TDaten.h"
@@ -12,15 +11,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -30,85 +26,12 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace {
 
 const QString NurFormFeed = QStringLiteral("\f");
 
-QFont Druckschrift(int APunkte)
-{
-    QFont F(QStringLiteral("Courier New"));
-    // Where Courier New is missing, a font of the same widths (Liberation Mono) takes its place.
-    F.setStyleHint(QFont::TypeWriter);
-    F.setFixedPitch(true);
-    F.setPointSize(APunkte);
-    return F;
-}
-
-}
-
-QPageLayout StandardSeitenformat()
-{
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-}
-
-QPageLayout Seitenformat()
-{
-    const QPrinterInfo Standard = QPrinterInfo::defaultPrinter();
-    if (Standard.isNull())
-        return StandardSeitenformat();
-    return QPrinter(Standard, QPrinter::HighResolution).pageLayout();
-}
-
-bool BerichtDrucken(QPagedPaintDevice& AGeraet, const QString& AText, int AVon, int ABis)
-{
-    const QString Druck = DruckText(AText);
-    const int Format = BreitesFormat(Druck) ? 1 : 0;
-    QPainter Maler;
-    if (!Maler.begin(&AGeraet))
-        return false;
-    const QFont Schrift(Druckschrift(DruckSchriftgrad[size_t(Format)]), &AGeraet);
-    Maler.setFont(Schrift);
-    Maler.setPen(Qt::black);
-    const QFontMetricsF Masse(Schrift, &AGeraet);
-    const QSizeF Flaeche = AGeraet.pageLayout().paintRectPixels(AGeraet.logicalDpiY()).size();
-    // As many characters as fit; a longer line goes on in the next one, so nothing is cut off.
-    const int Zeichen = std::max(1, int(std::floor(Flaeche.width() / Masse.horizontalAdvance(u'M') + 1e-6)));
-    // The lines of a report page fit on one sheet where the sheet allows it: closer than the
-    // font's own spacing, but never closer than its size.
-    const double Punkt = AGeraet.logicalDpiY() / 72.0 * DruckSchriftgrad[size_t(Format)];
-    const double Abstand = std::clamp(Flaeche.height() / ZeilenProSeite[size_t(Format)],
-                                      std::min(Punkt, Masse.lineSpacing()), Masse.lineSpacing());
-    const int Zeilen = std::max(1, int(std::floor(Flaeche.height() / Abstand + 1e-6)));
-    const QList<QStringList> Seiten = DruckSeiten(Druck, Zeichen, Zeilen);
-    const int Erste = AVon >= 1 ? AVon : 1;
-    const int Letzte = ABis >= 1 ? std::min(ABis, int(Seiten.size())) : int(Seiten.size());
-    bool OkS = true;
-    for (int s = Erste; s <= Letzte && OkS; ++s) {
-        if (s > Erste && !AGeraet.newPage()) {
-            OkS = false;
-            break;
-        }
-        const QStringList& Seite = Seiten[s - 1];
-        for (int z = 0; z < Seite.size(); ++z)
-            Maler.drawText(QPointF(0, Masse.ascent() + z * Abstand), Seite[z]);
-    }
-    return Maler.end() && OkS;
-}
-
-bool BerichtPdf(const QString& ATitel, const QString& AText, QByteArray& APdf)
-{
-    APdf.clear();
-    QBuffer Puffer(&APdf);
-    if (!Puffer.open(QIODevice::WriteOnly))
-        return false;
-    QPdfWriter Pdf(&Puffer);
-    Pdf.setTitle(ATitel);
-    Pdf.setCreator(ProgrammTitel);
-    Pdf.setPageLayout(Seitenformat());
-    return BerichtDrucken(Pdf, AText) && !APdf.isEmpty();
 }
 
 TReAnsichtForm::TReAnsichtForm(QWidget* AParent)
@@ -189,23 +112,6 @@ TReAnsichtForm::TReAnsichtForm(QWidget* AParent)
                                true,
                                1};
     RichEdit1Change();
-}
-
-TBerichtFilter BerichtFilter(const QString& ADatei, TBerichtFilter AGewaehlt)
-{
-    // Typed by someone who never reached the file type box, the name is what the user meant.
-    const QString Endung = QFileInfo(ADatei).suffix().toUpper();
-    if (Endung == QLatin1String("RTF"))
-        return TBerichtFilter::Rtf;
-    if (Endung == QLatin1String("PDF"))
-        return TBerichtFilter::Pdf;
-    if (Endung == QLatin1String("CSV"))
-        return TBerichtFilter::Csv;
-    // Both text formats end in .TXT: the chosen one stays, any other kind becomes text that keeps
-    // every character, never rich text or a PDF under a text file's name.
-    if (Endung == QLatin1String("TXT") && AGewaehlt != TBerichtFilter::Ansi && AGewaehlt != TBerichtFilter::Unicode)
-        return TBerichtFilter::Unicode;
-    return AGewaehlt;
 }
 
 void TReAnsichtForm::setTage(std::unique_ptr<TDaten> ATage)
@@ -354,29 +260,21 @@ void TReAnsichtForm::PuSpeichernClick()
     const QString Datei = Plattform().SpeichernDialog(this, SaveDialog1);
     if (!Datei.isEmpty()) {
         RichEdit1->setFocus();
-        QString Fehler;
-        bool OkS = false;
         const auto Filter = BerichtFilter(Datei, TBerichtFilter(SaveDialog1.FilterIndex));
         // The next save dialog offers the format this file got.
         SaveDialog1.FilterIndex = int(Filter);
+        const std::optional<QByteArray> Inhalt
+            = BerichtDatei(Filter, windowTitle(), Text(), FTage.get(), Benutzerschrift());
+        QString Fehler;
+        const bool OkS = Inhalt && DateiErsetzen(Datei, *Inhalt, &Fehler);
+        if (!OkS && Fehler.isEmpty() && Filter == TBerichtFilter::Pdf)
+            Fehler = QStringLiteral("Das PDF-Dokument konnte nicht erzeugt werden.");
         QString Gespeichert = QStringLiteral("Gespeichert: %1").arg(QFileInfo(Datei).fileName());
         if (Filter == TBerichtFilter::Csv) {
-            const TDaten Keine;
-            const TDaten& Tabelle = FTage ? *FTage : Keine;
-            OkS = CsvSpeichern(Datei, Tabelle, &Fehler);
+            const int Tage = FTage ? FTage->Count() : 0;
             // Said, because changes made to the text are not in the table.
-            Gespeichert += Tabelle.Count() == 1 ? QStringLiteral(", 1 Tag aus dem Tagebuch")
-                                                : QStringLiteral(", %1 Tage aus dem Tagebuch").arg(Tabelle.Count());
-        } else if (Filter == TBerichtFilter::Pdf) {
-            QByteArray Pdf;
-            OkS = BerichtPdf(windowTitle(), Text(), Pdf) && DateiErsetzen(Datei, Pdf, &Fehler);
-            if (!OkS && Fehler.isEmpty())
-                Fehler = QStringLiteral("Das PDF-Dokument konnte nicht erzeugt werden.");
-        } else {
-            const TTextFormat Format = Filter == TBerichtFilter::Rtf ? TTextFormat::Rtf
-                : Filter == TBerichtFilter::Ansi                     ? TTextFormat::Ansi
-                                                                     : TTextFormat::Unicode;
-            OkS = TextSpeichern(Datei, Text(), Format, &Benutzerschrift(), &Fehler);
+            Gespeichert += Tage == 1 ? QStringLiteral(", 1 Tag aus dem Tagebuch")
+                                     : QStringLiteral(", %1 Tage aus dem Tagebuch").arg(Tage);
         }
         if (!OkS)
             Plattform().Fehler(

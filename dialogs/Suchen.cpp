@@ -4,6 +4,7 @@
 #include "LuLayout.h"
 #include "LuListBox.h"
 #include "LuUtils.h"
+#include "LuUtilsGui.h"
 #include "Plattform.h"
 #include "TDaten.h"
 
@@ -98,6 +99,21 @@ void TSuchenForm::SchalterEinrichten()
     FensterEinrichten();
 }
 
+std::optional<int> TSuchenForm::TagSuchen(const TDaten& ADaten)
+{
+    DatenRef = &ADaten;
+    SchriftartZuweisen();
+    const bool OkS = ModalZeigen(*this) == QDialog::Accepted;
+    DatenRef = nullptr;
+    const int Zeile = ListBox1->currentRow();
+    if (!OkS || Zeile < 0 || Zeile >= TagNrIndex.size())
+        return std::nullopt;
+    const int Nr = TagNrIndex.at(Zeile);
+    if (Nr < 0 || Nr >= ADaten.Count())
+        return std::nullopt;
+    return Nr;
+}
+
 void TSuchenForm::Vorbereiten()
 {
     ListBox1->setItems({});
@@ -128,7 +144,7 @@ void TSuchenForm::Button1Click()
     Zeilen.reserve(Treffer.size());
     for (int i : Treffer) {
         Zeilen << DatumText(DatenRef->Tag(i).Datum);
-        TagNrIndex << QString::number(i);
+        TagNrIndex << i;
     }
     ListBox1->setItems(Zeilen);
     // Named before it takes the focus, so the screen reader says the count with it.

@@ -3,7 +3,9 @@
 // lets the user pick one of them.
 
 #include "LuDialog.h"
-#include <QStringList>
+
+#include <QList>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -21,17 +23,16 @@ public:
     QLabel* Label1;
     QLineEdit* Edit1;
     QCheckBox* CheckBox1;
-    TListBox* ListBox1;
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Button3;
 
-    // Per line of the hit list: the day's index in the diary, as decimal text.
-    QStringList TagNrIndex;
-    // The diary searched; set by the caller before each showing.
-    const TDaten* DatenRef = nullptr;
     // The text of the last search, offered again at the next showing.
     QString SuchStr;
+
+    // Shows the dialog over ADaten in the user font; the index of the day picked from the
+    // hits on OK, none otherwise.
+    std::optional<int> TagSuchen(const TDaten& ADaten);
 
     void CaptionZuweisen();
     void SchalterEinrichten() override;
@@ -44,4 +45,11 @@ protected:
     void Vorbereiten() override;
     void Fokussieren() override;
     bool eventFilter(QObject* AObjekt, QEvent* AEvent) override;  // the Enter keys
+
+private:
+    TListBox* ListBox1;
+    // Per line of the hit list: the day's index in the diary.
+    QList<int> TagNrIndex;
+    // The diary searched while the dialog shows.
+    const TDaten* DatenRef = nullptr;
 };

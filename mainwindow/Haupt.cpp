@@ -28,7 +28,7 @@ QString TastenText(const QKeySequence& ATasten)
     return ATasten.toString(QKeySequence::NativeText);
 }
 
-QString TForm1::DatenOrdner()
+QString DatenOrdner()
 {
     return SpezialOrdner(CSIDL_PERSONAL) + QStringLiteral("Merovan") + QDir::separator();
 }

@@ -2,6 +2,8 @@
 // The main window: one entry of one day, the field rows, the comment button
 // and the position in the status bar.
 
+#include "Einstellungen.h"
+#include "LuUtils.h"
 #include "TDaten.h"
 #include "TFeldEdit.h"
 #include "Uebersichtstage.h"
@@ -31,10 +33,6 @@ class THistorieForm;
 class TReAnsichtForm;
 class TSuchenForm;
 
-// Where the settings live: on Windows the registry key HKCU\Software\Merovan, elsewhere
-// Merovan.conf in the user's configuration folder.
-QSettings Einstellungsspeicher();
-
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -42,6 +40,55 @@ public:
     // FormCreate. AStartDatei: the diary named on the command line, if any.
     explicit TForm1(const QString& AStartDatei = QString());
     ~TForm1() override;  // FormDestroy
+
+public Q_SLOTS:
+    void Timer1Timer();
+    void MenuDateiOeffnenClick();
+    void MenuDateiSpeichernClick();
+    void MenuDateiSpeichernUnterClick();
+    void MenuDateiCloseClick();
+    void MenuSprungTagWeiterClick();
+    void MenuSprungTagZurueckClick();
+    void MenuSprungEintragWeiterClick();
+    void MenuSprungEintragZurueckClick();
+    void MenuSprungWocheWeiterClick();
+    void MenuSprungWocheZurueckClick();
+    void MenuSprungErsterEintragClick();
+    void MenuSprungLetzterEintragClick();
+    void MenuSprungGeheZuTagClick();
+    void PopupMenu1Popup();
+    void MenuAktNeuerTagClick();
+    void MenuAktNeuerEintragClick();
+    void MenuAktTagKopierenClick();
+    void MenuAktTagVerschiebenClick();
+    void MenuAktFelderClick();
+    void Button1Click();  // also "&Kommentar des Tages ändern..."
+    void MenuAktLoescheEintragClick();
+    void MenuAktLoescheTagClick();
+    void MenuAktSucheClick();
+    void MenuAnsSchriftartClick();
+    void MenuAnsHintergrundClick();
+    void MenuHilfeInfoClick();
+    void MenuHilfeHomepageClick();
+    void MenuHilfeUpdateClick();
+    void MenuHilfeHistoryClick();
+    void MenuHilfeMailClick();
+    void MenuHilfeSpendenClick();
+    // The overview of the day on show, its week or all days in the report view.
+    void MenuAktTagesansichtClick(TUebersichtArt AArt);
+    void Aktivieren();  // another start asked this one to come to the front
+    void MenuDateiBeendenClick();  // also what another program's quit request runs
+
+protected:
+    bool eventFilter(QObject* AObjekt, QEvent* AEvent) override;
+    void showEvent(QShowEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
+    void closeEvent(QCloseEvent* AEvent) override;
+
+private:
+    // The tests reach what no user can see through one helper of theirs, which says why at each value.
+    friend class THauptZugang;
 
     QString FFilename;
     int FDatum;
@@ -87,9 +134,6 @@ public:
     void SchriftartZuweisen();
     void SchalterEinrichten();
     void FensterEinrichten();
-
-    // The data folder: the documents folder followed by "Merovan/".
-    static QString DatenOrdner();
 
     // Menus. Before any of their commands runs, by the opened menu or by its
     // shortcut, the menu's update stores the edit boxes and decides what is enabled.
@@ -145,7 +189,8 @@ public:
     // The file part of Filename; empty when no file is open.
     QString Dateiteil() const;
     bool Speichern(bool SpeichernUnterS);
-    void LesefehlerMelden(const QString& ADatei, const QString& AFehler);
+    // A file that cannot be read, or that is not a diary.
+    void LesefehlerMelden(const QString& ADatei, const TDateiFehler& AFehler);
     // The status hints "Strg+N erzeugt einen neuen Tag" and "Strg+E erzeugt einen neuen Eintrag".
     void HinweisNeuerTag();
     void HinweisNeuerEintrag();
@@ -174,8 +219,6 @@ public:
     QAction* MenuHilfeSpenden;
     QPointer<THistorieForm> HistorieForm;  // made when first shown
     void MenuHilfeClick();
-    // The updater's program file: "Tavrin.exe" on Windows, "tavrin" elsewhere, found as the sound is.
-    static QString Aktualisierer();
 
     // The dialogs the commands open, created once with the window.
     TFelderForm* FelderForm;
@@ -193,52 +236,6 @@ public:
     // Shows day ANr (0-based) at its last entry, the focus on the date line.
     void GeheZuTag(int ANr);
 
-public Q_SLOTS:
-    void Timer1Timer();
-    void MenuDateiOeffnenClick();
-    void MenuDateiSpeichernClick();
-    void MenuDateiSpeichernUnterClick();
-    void MenuDateiCloseClick();
-    void MenuSprungTagWeiterClick();
-    void MenuSprungTagZurueckClick();
-    void MenuSprungEintragWeiterClick();
-    void MenuSprungEintragZurueckClick();
-    void MenuSprungWocheWeiterClick();
-    void MenuSprungWocheZurueckClick();
-    void MenuSprungErsterEintragClick();
-    void MenuSprungLetzterEintragClick();
-    void MenuSprungGeheZuTagClick();
-    void PopupMenu1Popup();
-    void MenuAktNeuerTagClick();
-    void MenuAktNeuerEintragClick();
-    void MenuAktTagKopierenClick();
-    void MenuAktTagVerschiebenClick();
-    void MenuAktFelderClick();
-    void Button1Click();  // also "&Kommentar des Tages ändern..."
-    void MenuAktLoescheEintragClick();
-    void MenuAktLoescheTagClick();
-    void MenuAktSucheClick();
-    void MenuAnsSchriftartClick();
-    void MenuAnsHintergrundClick();
-    void MenuHilfeInfoClick();
-    void MenuHilfeHomepageClick();
-    void MenuHilfeUpdateClick();
-    void MenuHilfeHistoryClick();
-    void MenuHilfeMailClick();
-    void MenuHilfeSpendenClick();
-    // The overview of the day on show, its week or all days in the report view.
-    void MenuAktTagesansichtClick(TUebersichtArt AArt);
-    void Aktivieren();  // another start asked this one to come to the front
-    void MenuDateiBeendenClick();  // also what another program's quit request runs
-
-protected:
-    bool eventFilter(QObject* AObjekt, QEvent* AEvent) override;
-    void showEvent(QShowEvent* AEvent) override;
-    void resizeEvent(QResizeEvent* AEvent) override;
-    void changeEvent(QEvent* AEvent) override;
-    void closeEvent(QCloseEvent* AEvent) override;
-
-private:
     void FormShow();
     void MenusErstellen();
     void DateiErstellen();
@@ -286,10 +283,13 @@ private:
     bool FLayoutLaeuftS = false;
 };
 
-// A name that ends with a path delimiter is a folder: no file is open.
-bool IstOrdner(const QString& AFilename);
-// The folder of a file, ending with a path delimiter; a folder itself stays.
-QString Ordnerteil(const QString& AFilename);
+// Why a read or save failed, as the sentence the message shows.
+QString FehlerGrund(const TDateiFehler& AFehler);
+
+// The data folder: the documents folder followed by "Merovan/".
+QString DatenOrdner();
+// The updater's program file: "Tavrin.exe" on Windows, "tavrin" elsewhere, found as the sound is.
+QString Aktualisierer();
 
 // The shortcuts whose display text the status hints name.
 QString TastenText(const QKeySequence& ATasten);

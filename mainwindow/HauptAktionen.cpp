@@ -8,6 +8,7 @@
 #include "LuUtils.h"
 #include "LuUtilsGui.h"
 #include "Plattform.h"
+#include "Tagregeln.h"
 
 #include <QAction>
 #include <QApplication>
@@ -111,32 +112,29 @@ void TForm1::NeuerTag()
     MerkActiveControl = QApplication::focusWidget();
     if (Daten.Felder.isEmpty() && !FelderOk())
         return;
+    TTagregeln Regeln(Daten);
     int D = Plattform().Heute();
     for (;;) {
         D = DatumEingeben(D, DatumNeu);
         if (D == 0) {
-            if (Daten.Count() == 0) {
-                // Nothing began: the names just given go with the day that was not made.
-                Daten.Clear();
+            if (Regeln.NeuerTagAbgebrochen())
                 CaptionZuweisen(true);
-            } else {
+            else
                 SetActiveControl();
-            }
             return;
         }
-        const int Nr = Daten.FindeDatum(D);
-        if (Nr < 0)
-            break;
+        const TTagregeln::TNeuerTag Neu = Regeln.NeuerTag(D);
+        if (!Neu.VorhandenS) {
+            setTagNr(Neu.TagNr);
+            setTagDatenNr(0);
+            NeuerEintrag();
+            return;
+        }
         if (Ja(QStringLiteral("%1 ist bereits vorhanden!\r\nSoll dieser Tag aufgerufen werden?").arg(DatumText(D)))) {
-            GeheZuTag(Nr);
+            GeheZuTag(Neu.TagNr - 1);
             return;
         }
     }
-    Daten.Add(TTag(D));
-    Daten.Sort();
-    setTagNr(Daten.FindeDatum(D) + 1);
-    setTagDatenNr(0);
-    NeuerEintrag();
 }
 
 void TForm1::MenuAktNeuerEintragClick()
@@ -154,30 +152,23 @@ void TForm1::NeuerEintrag()
         NeuerTag();
         return;
     }
-    TTag& T = Daten.Tag(FTagNr - 1);
-    T.Add(QString());
-    T.MinTagDaten(int(Daten.Felder.size()));
+    const int Nr = TTagregeln(Daten).NeuerEintrag(FTagNr);
     setTagDatenNr(0);
     EditZuweisen();
     EditSetFocus(1);
-    setTagDatenNr(TagDatenCount());
+    setTagDatenNr(Nr);
     HinweisNeuerEintrag();
 }
 
 bool TForm1::FelderOk()
 {
     MerkActiveControl = QApplication::focusWidget();
-    FelderForm->FelderS = true;
-    FelderForm->setWindowTitle(QStringLiteral("Feldbezeichnungen ändern"));
-    FelderForm->SchriftartZuweisen();
-    FelderForm->setText(Daten.FelderText());
-    FelderForm->Zeilen = FelderForm->Zeilenzahl();
-    const int Ergebnis = ModalZeigen(*FelderForm);
-    if (Ergebnis != QDialog::Accepted) {
+    const std::optional<QStringList> Felder = FelderForm->FelderEingeben(Daten.Felder);
+    if (!Felder) {
         SetActiveControl();
         return false;
     }
-    Daten.Felder = TextZeilen(FelderForm->FelderText());
+    Daten.Felder = *Felder;
     Daten.MinTagDaten(int(Daten.Felder.size()));
     CaptionZuweisen(true);
     return true;
@@ -193,14 +184,10 @@ void TForm1::Button1Click()
     if (FTagNr == 0)
         return;
     MerkActiveControl = QApplication::focusWidget();
-    FelderForm->FelderS = false;
-    FelderForm->setWindowTitle(QStringLiteral("Kommentar zum %1").arg(Edit(0)->text()));
-    FelderForm->SchriftartZuweisen();
-    FelderForm->setText(Daten.Tag(FTagNr - 1).Kommentar);
-    FelderForm->Zeilen = 0;
-    const int Ergebnis = ModalZeigen(*FelderForm);
-    if (Ergebnis == QDialog::Accepted)
-        Daten.Tag(FTagNr - 1).Kommentar = Gestutzt(FelderForm->Text()) + QStringLiteral("\r\n");
+    const std::optional<QString> Kommentar = FelderForm->KommentarEingeben(
+        QStringLiteral("Kommentar zum %1").arg(Edit(0)->text()), Daten.Tag(FTagNr - 1).Kommentar);
+    if (Kommentar)
+        Daten.Tag(FTagNr - 1).Kommentar = Gestutzt(*Kommentar) + QStringLiteral("\r\n");
     SetActiveControl();
 }
 
@@ -211,22 +198,15 @@ void TForm1::MenuAktLoescheTagClick()
         SetActiveControl();
         return;
     }
-    if (Daten.Count() == 1) {
-        // The last day is emptied, never removed: the diary keeps a day and its field names.
-        TTag& T = Daten.Tag(0);
-        T.Clear();  // dated today
-        T.Add(QString());
-        T.MinTagDaten(int(Daten.Felder.size()));
+    const TTagregeln::TTagGeloescht Geloescht = TTagregeln(Daten).TagLoeschen(FTagNr);
+    if (Geloescht.GeleertS)
         Plattform().Information(QStringLiteral("Alle Daten wurden gelöscht!"));
-    } else {
-        Daten.Delete(FTagNr - 1);
-    }
-    GeheZuTag(FTagNr - 1);
+    GeheZuTag(Geloescht.TagNr - 1);
 }
 
 void TForm1::MenuAktLoescheEintragClick()
 {
-    if (TagDatenCount() == 1) {
+    if (TTagregeln(Daten).EintragLoeschtTag(FTagNr)) {
         MenuAktLoescheTagClick();
         return;
     }
@@ -237,8 +217,7 @@ void TForm1::MenuAktLoescheEintragClick()
         SetActiveControl();
         return;
     }
-    Daten.Tag(FTagNr - 1).Delete(FTagDatenNr - 1);
-    setTagDatenNr(FTagDatenNr);
+    setTagDatenNr(TTagregeln(Daten).EintragLoeschen(FTagNr, FTagDatenNr));
     EditZuweisen();
     EditSetFocus(1);
 }
@@ -264,6 +243,7 @@ void TForm1::TagVerschiebenOderKopieren(bool KopierenS)
     const QString Vorhanden = KopierenS
         ? QStringLiteral("%1 ist bereits vorhanden! \r\nSollen alle Einträge von %2 in %3 kopiert werden?")
         : QStringLiteral("%1 ist bereits vorhanden! \r\nSollen alle Einträge von %2 in %3 verschoben werden?");
+    TTagregeln Regeln(Daten);
     int D = FDatum;
     for (;;) {
         D = DatumEingeben(D, KopierenS ? DatumKopieren : DatumVerschieben);
@@ -271,28 +251,18 @@ void TForm1::TagVerschiebenOderKopieren(bool KopierenS)
             SetActiveControl();
             return;
         }
-        const int Nr = Daten.FindeDatum(D);
-        if (Nr != -1 && D == FDatum) {
+        switch (Regeln.Uebertrag(FTagNr, D)) {
+        case TTagregeln::TUebertrag::Selbst:
             Plattform().Information(Selbst.arg(Datumzeile));
             continue;
-        }
-        if (Nr != -1) {
+        case TTagregeln::TUebertrag::Zusammenfuehren:
             if (!Ja(Vorhanden.arg(DatumText(D), Datumzeile, DatumText(D))))
                 continue;
-            if (KopierenS)
-                Daten.Kopiere(FTagNr - 1, Nr);
-            else
-                Daten.Verschiebe(FTagNr - 1, Nr);
-        } else if (KopierenS) {
-            TTag Kopie(Daten.Tag(FTagNr - 1));
-            Kopie.Datum = D;
-            Daten.Add(Kopie);
-            Daten.Sort();
-        } else {
-            Daten.Tag(FTagNr - 1).Datum = D;
-            Daten.Sort();
+            break;
+        case TTagregeln::TUebertrag::Frei:
+            break;
         }
-        GeheZuTag(Daten.FindeDatum(D));
+        GeheZuTag(Regeln.Uebertragen(FTagNr, D, KopierenS) - 1);
         return;
     }
 }

@@ -60,18 +60,6 @@ void TForm1::DateiMenuUpdate()
     Freigeben(MenuDateiSpeichernUnter, TagS);
 }
 
-bool IstOrdner(const QString& AFilename)
-{
-    return AFilename.endsWith(u'/') || AFilename.endsWith(QDir::separator());
-}
-
-QString Ordnerteil(const QString& AFilename)
-{
-    if (IstOrdner(AFilename))
-        return AFilename;
-    return QDir::toNativeSeparators(QFileInfo(AFilename).absolutePath()) + QDir::separator();
-}
-
 void TForm1::setFilename(const QString& AFilename)
 {
     FFilename = AFilename;
@@ -89,10 +77,42 @@ void TForm1::HinweisNeuerEintrag()
     setStatusText(TastenText(QKeySequence(Qt::CTRL | Qt::Key_E)) + QStringLiteral(" erzeugt einen neuen Eintrag"));
 }
 
-void TForm1::LesefehlerMelden(const QString& ADatei, const QString& AFehler)
+void TForm1::LesefehlerMelden(const QString& ADatei, const TDateiFehler& AFehler)
 {
+    if (AFehler.Art == TDateiFehler::TArt::KeinTagebuch) {
+        Plattform().Information(QStringLiteral("Das Dateiformat ist unbekannt!\r\nBitte installieren Sie die neueste "
+                                               "Version von ")
+                                + QStringLiteral(MEROVAN_HOMEPAGE) + u'.');
+        return;
+    }
     Plattform().Fehler(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.\n%2")
-                           .arg(QDir::toNativeSeparators(ADatei), AFehler));
+                           .arg(QDir::toNativeSeparators(ADatei), FehlerGrund(AFehler)));
+}
+
+QString FehlerGrund(const TDateiFehler& AFehler)
+{
+    switch (AFehler.Art) {
+    case TDateiFehler::TArt::Keiner:
+    case TDateiFehler::TArt::System:
+        break;
+    case TDateiFehler::TArt::KeinTagebuch:
+        return QStringLiteral("Die Datei ist kein Tagebuch.");
+    case TDateiFehler::TArt::KeinName:
+        return QStringLiteral("Es wurde kein Dateiname angegeben.");
+    case TDateiFehler::TArt::FelderZuLang:
+        return QStringLiteral("Die Feldnamen sind zusammen länger als %1 Zeichen.").arg(MaxTextLaenge);
+    case TDateiFehler::TArt::KommentarZuLang:
+        return QStringLiteral("Der Kommentar vom %1 ist %2 Zeichen lang; eine Datei kann höchstens %3 Zeichen je "
+                              "Kommentar aufnehmen. Bitte kürzen Sie den Kommentar.")
+            .arg(DatumText(AFehler.Datum))
+            .arg(AFehler.Laenge)
+            .arg(MaxTextLaenge);
+    case TDateiFehler::TArt::EintragZuLang:
+        return QStringLiteral("Ein Eintrag vom %1 ist länger als %2 Zeichen.")
+            .arg(DatumText(AFehler.Datum))
+            .arg(MaxTextLaenge);
+    }
+    return AFehler.Grund;
 }
 
 void TForm1::InitSaveOpenDialog()
@@ -142,7 +162,7 @@ bool TForm1::Speichern(bool SpeichernUnterS)
             return false;
         }
     }
-    QString Fehler;
+    TDateiFehler Fehler;
     QString Unbestaetigt;
     // Made while the old file still has its name; it never stops the save.
     TSicherung Sicherung(Ziel);
@@ -161,7 +181,7 @@ bool TForm1::Speichern(bool SpeichernUnterS)
     } else {
         Plattform().Fehler(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.\n%2\n\n"
                                           "Ihre Änderungen sind nicht verloren, aber noch nicht gespeichert.")
-                               .arg(QDir::toNativeSeparators(Ziel), Fehler));
+                               .arg(QDir::toNativeSeparators(Ziel), FehlerGrund(Fehler)));
     }
     if (SpeichernUnterS)
         SetActiveControl();
@@ -201,11 +221,11 @@ void TForm1::MenuDateiOeffnenClick()
         SetActiveControl();
         return;
     }
-    QString Fehler;
+    TDateiFehler Fehler;
     // Gone between the dialog and the read: LoadFromFile takes a missing file as a new, empty
     // diary, which here would replace the open one under a name that has no file.
     if (!QFileInfo::exists(Datei)) {
-        LesefehlerMelden(Datei, SystemfehlerText(ENOENT));
+        LesefehlerMelden(Datei, {TDateiFehler::TArt::System, SystemfehlerText(ENOENT)});
     } else if (Daten.LoadFromFile(Datei, &Fehler)) {
         setFilename(Datei);
         setTagNr(Daten.Count());
@@ -215,7 +235,7 @@ void TForm1::MenuDateiOeffnenClick()
         EditSetFocus(0);
         HinweisNeuerEintrag();
         SaveDaten.Assign(Daten);
-    } else if (!Fehler.isEmpty()) {
+    } else {
         LesefehlerMelden(Datei, Fehler);
     }
     // A file that is not a diary leaves the diary as it was, and its unsaved

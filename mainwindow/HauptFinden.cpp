@@ -2,7 +2,6 @@
 
 #include "Haupt.h"
 
-#include "LuListBox.h"
 #include "LuUtils.h"
 #include "LuUtilsGui.h"
 #include "ReAnsicht.h"
@@ -16,16 +15,8 @@
 void TForm1::MenuAktSucheClick()
 {
     MerkActiveControl = QApplication::focusWidget();
-    SuchenForm->DatenRef = &Daten;
-    SuchenForm->SchriftartZuweisen();
-    const bool OkS = ModalZeigen(*SuchenForm) == QDialog::Accepted;
-    const int Zeile = SuchenForm->ListBox1->currentRow();
-    bool ZahlS = false;
-    const int Nr = OkS && Zeile >= 0 && Zeile < SuchenForm->TagNrIndex.size()
-        ? SuchenForm->TagNrIndex.at(Zeile).toInt(&ZahlS)
-        : -1;
-    if (ZahlS && Nr >= 0 && Nr < Daten.Count())
-        GeheZuTag(Nr);
+    if (const std::optional<int> Nr = SuchenForm->TagSuchen(Daten))
+        GeheZuTag(*Nr);
     else
         SetActiveControl();
 }

@@ -30,7 +30,7 @@ QString Historiendatei()
 
 }
 
-QString TForm1::Aktualisierer()
+QString Aktualisierer()
 {
 #ifdef Q_OS_WIN
     return ProgrammDatei(QStringLiteral("Tavrin.exe"));

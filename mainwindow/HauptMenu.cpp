@@ -14,6 +14,38 @@ void TForm1::MenusErstellen()
     AktionenErstellen();
     AnsichtErstellen();
     HilfeErstellen();
+    // Each command named as its member, so tests and accessibility checks find it as a user's command.
+#define MEROVAN_BENENNEN(A) A->setObjectName(QStringLiteral(#A))
+    MEROVAN_BENENNEN(MenuDateiOeffnen);
+    MEROVAN_BENENNEN(MenuDateiSpeichern);
+    MEROVAN_BENENNEN(MenuDateiSpeichernUnter);
+    MEROVAN_BENENNEN(MenuDateiDruckenTagesansicht);
+    MEROVAN_BENENNEN(MenuDateiDruckenWochenansicht);
+    MEROVAN_BENENNEN(MenuDateiDruckenAllesansciht);
+    MEROVAN_BENENNEN(MenuDateiClose);
+    MEROVAN_BENENNEN(MenuDateiBeenden);
+    MEROVAN_BENENNEN(MenuSprungTagWeiter);
+    MEROVAN_BENENNEN(MenuSprungTagZurueck);
+    MEROVAN_BENENNEN(MenuSprungEintragWeiter);
+    MEROVAN_BENENNEN(MenuSprungEintragZurueck);
+    MEROVAN_BENENNEN(MenuSprungWocheWeiter);
+    MEROVAN_BENENNEN(MenuSprungWocheZurueck);
+    MEROVAN_BENENNEN(MenuSprungErsterEintrag);
+    MEROVAN_BENENNEN(MenuSprungLetzterEintrag);
+    MEROVAN_BENENNEN(MenuSprungGeheZuTag);
+    MEROVAN_BENENNEN(MenuAktNeuerTag);
+    MEROVAN_BENENNEN(MenuAktNeuerEintrag);
+    MEROVAN_BENENNEN(MenuAktTagesansicht);
+    MEROVAN_BENENNEN(MenuAktWochenansicht);
+    MEROVAN_BENENNEN(MenuAktAlleansicht);
+    MEROVAN_BENENNEN(MenuAktTagKopieren);
+    MEROVAN_BENENNEN(MenuAktTagVerschieben);
+    MEROVAN_BENENNEN(MenuAktFelder);
+    MEROVAN_BENENNEN(MenuAktKommentar);
+    MEROVAN_BENENNEN(MenuAktLoescheEintrag);
+    MEROVAN_BENENNEN(MenuAktLoescheTag);
+    MEROVAN_BENENNEN(MenuAktSuche);
+#undef MEROVAN_BENENNEN
 
     for (QMenu* M : {MenuDatei, MenuSprung, MenuAkt}) {
         // Opened: the update shows the true states. Closed again: every item is

@@ -4,7 +4,6 @@
 #include "Haupt.h"
 
 #include "Datumliste.h"
-#include "LuListBox.h"
 #include "LuUtilsGui.h"
 #include "Plattform.h"
 
@@ -110,15 +109,8 @@ void TForm1::MenuSprungWocheZurueckClick()
 void TForm1::MenuSprungGeheZuTagClick()
 {
     MerkActiveControl = QApplication::focusWidget();
-    DatumlisteForm->SchriftartZuweisen();
-    TListBox* Liste = DatumlisteForm->ListBox1;
-    Liste->setItems(TextZeilen(Daten.Datumliste()));
-    // Newest first: line 0 is the last day, the day on show is line Count − TagNr.
-    Liste->setCurrentRow(Daten.Count() - FTagNr);
-    if (ModalZeigen(*DatumlisteForm) != QDialog::Accepted) {
+    if (const std::optional<int> Nr = DatumlisteForm->TagWaehlen(Daten, FTagNr - 1))
+        GeheZuTag(*Nr);
+    else
         SetActiveControl();
-        return;
-    }
-    // No line selected (−1) gives one day past the last, which TagNr clamps.
-    GeheZuTag(Daten.Count() - Liste->currentRow() - 1);
 }

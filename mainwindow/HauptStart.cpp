@@ -36,7 +36,7 @@ void TForm1::Timer1Timer()
     RegistryLadenSpeichern(true);
     const QString Datei = FFilename;
     if (!IstOrdner(Datei) && QFileInfo(Datei).isFile()) {
-        QString Fehler;
+        TDateiFehler Fehler;
         if (Daten.LoadFromFile(Datei, &Fehler)) {
             setFilename(Datei);
             SaveDaten.Assign(Daten);
@@ -47,10 +47,10 @@ void TForm1::Timer1Timer()
             // Only a diary that was read becomes the file name, so a save never
             // writes over a file that is not a diary.
             setFilename(Ordnerteil(Datei));
-            if (!Fehler.isEmpty()) {
-                LesefehlerMelden(Datei, Fehler);
+            LesefehlerMelden(Datei, Fehler);
+            // A file that is not a diary is said and the program goes on with an empty one.
+            if (Fehler.Art != TDateiFehler::TArt::KeinTagebuch)
                 return;
-            }
         }
     } else {
         setFilename(Datei);

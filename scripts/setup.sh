@@ -12,7 +12,8 @@ PAKETE=(cmake make g++ pkg-config
 . scripts/pakete.sh
 pakete_installieren "${PAKETE[@]}"
 
+# The preset "normal" (CMakePresets.json); BUILD puts its build folder elsewhere.
 BUILD=${BUILD:-build}
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-  cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --preset normal -B "$BUILD"
 fi

@@ -50,6 +50,8 @@ class TestPlattform : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { DialogAntwortenPruefen(); }
+
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
@@ -480,11 +482,16 @@ private Q_SLOTS:
     void FakeSetztDieVorigeNachEndeZurueck()
     {
         TPlattform* Vorher = &Plattform();
+        TUhr* UhrVorher = &Uhr();
         {
-            TFakePlattform F;
+            // The seam is the data layer's clock too, for as long as it is installed.
+            TFakePlattform F(43000);
             QVERIFY(&Plattform() != Vorher);
+            QCOMPARE(Uhr().Heute(), 43000);
         }
         QCOMPARE(&Plattform(), Vorher);
+        QCOMPARE(&Uhr(), UhrVorher);
+        QCOMPARE(Uhr().Heute(), DatumZuTag(QDate::currentDate()));
     }
 };
 

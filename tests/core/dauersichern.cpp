@@ -3,8 +3,8 @@
 // TestSicherung kill it and check the diary and its backups).
 // "--laden DATEI...": loads each file as the program opens a diary; 1 when one does not load.
 
+#include "GrossesTagebuch.h"
 #include "Sicherung.h"
-#include "Tagebuch.h"
 
 #include <QFile>
 

@@ -18,14 +18,16 @@ int main(int argc, char** argv)
         return 2;
     }
     TDaten Daten;
-    QString Fehler;
+    TDateiFehler Fehler;
     // A file that is missing is no diary here: loading it would leave an empty one.
     if (!QFileInfo::exists(Argumente[1]) || !Daten.LoadFromFile(Argumente[1], &Fehler)) {
-        Fehlerausgabe << "cannot load " << Argumente[1] << ": " << Fehler << "\n";
+        Fehlerausgabe << "cannot load " << Argumente[1] << ": "
+                      << (Fehler.Art == TDateiFehler::TArt::KeinTagebuch ? QStringLiteral("not a diary") : Fehler.Grund)
+                      << "\n";
         return 1;
     }
-    if (!CsvSpeichern(Argumente[2], Daten, &Fehler)) {
-        Fehlerausgabe << "cannot write " << Argumente[2] << ": " << Fehler << "\n";
+    if (QString Grund; !CsvSpeichern(Argumente[2], Daten, &Grund)) {
+        Fehlerausgabe << "cannot write " << Argumente[2] << ": " << Grund << "\n";
         return 1;
     }
     return 0;

@@ -1,7 +1,6 @@
 #include "Dateizugriff.h"
 #include "LuUtils.h"
 #include "TDaten.h"
-#include "TFakePlattform.h"
 #include "TestDateien.h"
 
 #ifdef Q_OS_LINUX
@@ -46,9 +45,6 @@ QByteArray Bytes(const TDaten& D)
         qFatal("SaveToBytes failed");
     return A;
 }
-
-const QString UnbekanntText = QStringLiteral(
-    "Das Dateiformat ist unbekannt!\r\nBitte installieren Sie die neueste Version von " MEROVAN_HOMEPAGE_TEST ".");
 
 TDaten Vielfalt()
 {
@@ -146,7 +142,6 @@ private Q_SLOTS:
 
     void ZeichenUndGrenzen()
     {
-        TFakePlattform P;
         TDaten D;
         D.Felder = QStringList{"Wert", "Leer"};
         TTag T(42005);
@@ -169,7 +164,6 @@ private Q_SLOTS:
         QCOMPARE(L.Tag(0).Kommentar.size(), 65535);
         QCOMPARE(L.Tag(0).TagDaten()[0], (QStringList{QStringLiteral("ä?"), QString()}));
         QCOMPARE(L.Tag(1).Count(), 0);
-        QVERIFY(P.Meldungen.isEmpty());
     }
 
     void RundlaufIstBytegleich()
@@ -329,18 +323,16 @@ private Q_SLOTS:
 
     void FalscheMagieMeldetUndLaesstDaten()
     {
-        TFakePlattform P;
         const QString Datei = Pfad("falsch.mrv");
         QByteArray A = Hex(Beispiel37);
         A[6] = '2';
         QVERIFY(DateiSchreiben(Datei, A));
         TDaten D = Vielfalt();
         const TDaten Vorher(D);
-        QString Fehler = QStringLiteral("x");
+        TDateiFehler Fehler;
         QVERIFY(!D.LoadFromFile(Datei, &Fehler));
-        QVERIFY(Fehler.isEmpty());
+        QCOMPARE(Fehler.Art, TDateiFehler::TArt::KeinTagebuch);
         QVERIFY(D.Ident(Vorher));
-        QCOMPARE(P.Texte(TFakePlattform::TArt::Information), QStringList{UnbekanntText});
     }
 
     void AbgeschnitteneDateiIstUnbekannt()
@@ -365,27 +357,26 @@ private Q_SLOTS:
 
     void FehlendeOderLeereDatei()
     {
-        TFakePlattform P;
         TDaten D = Vielfalt();
         QVERIFY(D.LoadFromFile(Pfad("gibtsnicht.mrv")));
         QVERIFY(D.LoadFromFile(QString()));
         QCOMPARE(D.Count(), 40);
         const QString Datei = Pfad("leer.mrv");
         QVERIFY(DateiSchreiben(Datei, QByteArray()));
-        QVERIFY(!D.LoadFromFile(Datei));
+        TDateiFehler Fehler;
+        QVERIFY(!D.LoadFromFile(Datei, &Fehler));
+        QCOMPARE(Fehler.Art, TDateiFehler::TArt::KeinTagebuch);
         QCOMPARE(D.Count(), 40);
-        QCOMPARE(P.Meldungen.size(), 1);
     }
 
     void UnlesbareDatei()
     {
-        TFakePlattform P;
         TDaten D = Vielfalt();
-        QString Fehler;
+        TDateiFehler Fehler;
         QVERIFY(!D.LoadFromFile(FOrdner.path(), &Fehler));  // a folder, not a file
-        QVERIFY(!Fehler.isEmpty());
+        QCOMPARE(Fehler.Art, TDateiFehler::TArt::System);
+        QVERIFY(!Fehler.Grund.isEmpty());
         QCOMPARE(D.Count(), 40);
-        QVERIFY(P.Meldungen.isEmpty());
     }
 
     void ZuLangerKommentarWirdNichtGespeichert()
@@ -396,10 +387,11 @@ private Q_SLOTS:
         const QByteArray Alt = DateiLesen(Datei);
         D.Tag(1).Kommentar = QString(65536, u'x');
         D.Tag(2).Add(QStringList{"1", "2", "3", "4"});
-        QString Fehler;
+        TDateiFehler Fehler;
         QVERIFY(!D.SaveToFile(Datei, &Fehler));
-        QVERIFY2(Fehler.contains(DatumText(D.Tag(1).Datum)), qPrintable(Fehler));
-        QVERIFY(Fehler.contains(QStringLiteral("65535")));
+        QCOMPARE(Fehler.Art, TDateiFehler::TArt::KommentarZuLang);
+        QCOMPARE(Fehler.Datum, D.Tag(1).Datum);
+        QCOMPARE(Fehler.Laenge, 65536);
         QCOMPARE(DateiLesen(Datei), Alt);
         QCOMPARE(D.Tag(2).TagDaten().last().size(), 4);  // nothing in memory changed
     }
@@ -423,11 +415,11 @@ private Q_SLOTS:
         rlimit Grenze = Vorher;
         Grenze.rlim_cur = 4096;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &Grenze), 0);
-        QString Fehler;
+        TDateiFehler Fehler;
         const bool Ok = D.SaveToFile(Datei, &Fehler);
         setrlimit(RLIMIT_FSIZE, &Vorher);
         QVERIFY(!Ok);
-        QVERIFY(!Fehler.isEmpty());
+        QVERIFY(!Fehler.Grund.isEmpty());
         QCOMPARE(DateiLesen(Datei), Alt);
         QCOMPARE(D.Tag(1).TagDaten().last().size(), 4);
         QCOMPARE(QDir(FOrdner.path()).entryList({"alt.mrv*"}, QDir::Files | QDir::Hidden).size(), 1);
@@ -459,9 +451,9 @@ private Q_SLOTS:
         TDaten Klein;
         QVERIFY(Klein.LoadFromBytes(Hex(Beispiel37)));
         Klein.Tag(0).TagDaten()[0] << QStringLiteral("überzählig");
-        QString Fehler;
+        TDateiFehler Fehler;
         QVERIFY(!Klein.SaveToFile(Datei, &Fehler));
-        QCOMPARE(Fehler, VollText);
+        QCOMPARE(Fehler.Grund, VollText);
         QCOMPARE(DateiLesen(Datei), Alt);
         QCOMPARE(Namen(Ordner), QStringList{"Tagebuch.MRV"});
         QCOMPARE(Klein.Tag(0).TagDaten()[0].size(), 3);  // nothing trimmed in memory
@@ -479,9 +471,9 @@ private Q_SLOTS:
         if (Ordner.isEmpty())
             QSKIP("no private mount namespace here");
         TDaten D = Vielfalt();
-        QString Fehler;
+        TDateiFehler Fehler;
         QVERIFY(!D.SaveToFile(Ordner + QStringLiteral("/neu.MRV"), &Fehler));
-        QCOMPARE(Fehler, QStringLiteral("Der Datenträger ist schreibgeschützt."));
+        QCOMPARE(Fehler.Grund, QStringLiteral("Der Datenträger ist schreibgeschützt."));
         Tmpfs::Aushaengen(Ordner);
     }
 
@@ -516,13 +508,13 @@ private Q_SLOTS:
         Neu.Tag(0).TagDaten()[0] << QStringLiteral("drei");
         QVERIFY(Bytes(Neu).size() > Frei);
 
-        QString Fehler;
+        TDateiFehler Fehler;
         {
             TSystemfehlerSetzen Voll({FOrdner.path(), Frei});
             QVERIFY(!Neu.SaveToFile(Datei, &Fehler));
             QVERIFY(TSystemfehlerSetzen::Treffer() > 0);
         }
-        QCOMPARE(Fehler, VollText);
+        QCOMPARE(Fehler.Grund, VollText);
         QCOMPARE(DateiLesen(Datei), Alt);
         QCOMPARE(Neu.Tag(0).TagDaten()[0].size(), 3);
         QVERIFY2(!Namen(FOrdner.path()).join(u' ').contains(QStringLiteral(".merovan-")),
@@ -553,13 +545,13 @@ private Q_SLOTS:
         if (!NeuS)
             QVERIFY(DateiSchreiben(Datei, Hex(Leer13)));
         TDaten D = Vielfalt();
-        QString Fehler;
+        TDateiFehler Fehler;
         {
             TSystemfehlerSetzen Regel({FOrdner.path(), -1, Sync, Close, Stat});
             QVERIFY(!D.SaveToFile(Datei, &Fehler));
             QVERIFY(TSystemfehlerSetzen::Treffer() >= 1);
         }
-        QCOMPARE(Fehler, SystemfehlerText(Sync | Close | Stat));
+        QCOMPARE(Fehler.Grund, SystemfehlerText(Sync | Close | Stat));
         if (NeuS)
             QVERIFY(!QFile::exists(Datei));
         else
@@ -595,9 +587,9 @@ private Q_SLOTS:
                     && Gross.resize(qint64(4) << 30));
         }
         TDaten D = Vielfalt();
-        QString Fehler;
+        TDateiFehler Fehler;
         QVERIFY(!D.LoadFromFile(Datei, &Fehler));
-        QCOMPARE(Fehler, Grund);
+        QCOMPARE(Fehler.Grund, Grund);
         QCOMPARE(D.Count(), 40);
         if (Art != QLatin1String("/dev/zero"))
             QVERIFY(QFile::remove(Datei));
@@ -620,7 +612,8 @@ private Q_SLOTS:
         Regel.Ordner = FOrdner.path();
         (OeffnenS ? Regel.OrdnerOeffnenFehler : Regel.OrdnerSyncFehler) = EIO;
         TDaten D = Vielfalt();
-        QString Fehler, Unbestaetigt;
+        TDateiFehler Fehler;
+        QString Unbestaetigt;
         {
             TSystemfehlerSetzen Setzen(Regel);
             QVERIFY(D.SaveToFile(Datei, &Fehler, &Unbestaetigt));
@@ -632,9 +625,9 @@ private Q_SLOTS:
         QVERIFY(DateiSchreiben(Datei, Hex(Leer13)));
         {
             TSystemfehlerSetzen Setzen(Regel);
-            QVERIFY(!DateiErsetzen(Datei, Bytes(D), &Fehler));
+            QVERIFY(!DateiErsetzen(Datei, Bytes(D), &Fehler.Grund));
         }
-        QCOMPARE(Fehler, SystemfehlerText(EIO) + u' ' + UnbestaetigtText);
+        QCOMPARE(Fehler.Grund, SystemfehlerText(EIO) + u' ' + UnbestaetigtText);
         QCOMPARE(DateiLesen(Datei), Bytes(D));
     }
 #endif
@@ -657,11 +650,11 @@ private Q_SLOTS:
     void DeutscheFehlertexte()
     {
         TDaten D = Vielfalt();
-        QString Fehler;
+        TDateiFehler Fehler;
         QVERIFY(!D.SaveToFile(Pfad("fehlt/neu.mrv"), &Fehler));
-        QCOMPARE(Fehler, QStringLiteral("Die Datei oder der Ordner existiert nicht."));
+        QCOMPARE(Fehler.Grund, QStringLiteral("Die Datei oder der Ordner existiert nicht."));
         QVERIFY(!D.SaveToFile(FOrdner.path(), &Fehler));
-        QCOMPARE(Fehler, QStringLiteral("Der Name bezeichnet einen Ordner, keine Datei."));
+        QCOMPARE(Fehler.Grund, QStringLiteral("Der Name bezeichnet einen Ordner, keine Datei."));
         QCOMPARE(SystemfehlerText(ENOSPC), VollText);
         QCOMPARE(SystemfehlerText(EXDEV), QStringLiteral("Quelle und Ziel liegen auf verschiedenen Datenträgern."));
 #ifdef EDQUOT
@@ -775,12 +768,12 @@ private Q_SLOTS:
     void FehlenderOrdnerOderName()
     {
         TDaten D = Vielfalt();
-        QString Fehler;
+        TDateiFehler Fehler;
         QVERIFY(!D.SaveToFile(Pfad("fehlt/neu.mrv"), &Fehler));
-        QVERIFY(!Fehler.isEmpty());
-        Fehler.clear();
+        QCOMPARE(Fehler.Art, TDateiFehler::TArt::System);
+        QCOMPARE(Fehler.Grund, QStringLiteral("Die Datei oder der Ordner existiert nicht."));
         QVERIFY(!D.SaveToFile(QString(), &Fehler));
-        QVERIFY(!Fehler.isEmpty());
+        QCOMPARE(Fehler.Art, TDateiFehler::TArt::KeinName);
     }
 
     void SchreibgeschuetzteDatei()
@@ -792,9 +785,9 @@ private Q_SLOTS:
         if (QFile(Datei).open(QIODevice::WriteOnly | QIODevice::Append))
             QSKIP("this process may write protected files");
         TDaten D = Vielfalt();
-        QString Fehler;
+        TDateiFehler Fehler;
         QVERIFY(!D.SaveToFile(Datei, &Fehler));
-        QCOMPARE(Fehler, QStringLiteral("Die Datei ist schreibgeschützt."));
+        QCOMPARE(Fehler.Grund, QStringLiteral("Die Datei ist schreibgeschützt."));
         QCOMPARE(DateiLesen(Datei), Hex(Leer13));
     }
 

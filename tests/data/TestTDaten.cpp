@@ -1,6 +1,6 @@
 #include "LuUtils.h"
 #include "TDaten.h"
-#include "TFakePlattform.h"
+#include "TFakeUhr.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "TFakePlattform.h"
+#include "TFakeUhr.h"
 #include "TTag.h"
 
 #include <QTest>
@@ -9,7 +9,7 @@ class TestTTag : public QObject {
 private Q_SLOTS:
     void NeuerUndGeleerterTagSindHeute()
     {
-        TFakePlattform P(42123);
+        TFakeUhr P(42123);
         TTag T;
         QCOMPARE(T.Datum, 42123);
         QCOMPARE(T.Count(), 0);
@@ -53,7 +53,7 @@ private Q_SLOTS:
 
     void AddKopiertUeberDenText()
     {
-        TFakePlattform P;
+        TFakeUhr P;
         TTag T;
         QStringList Sl{"1", "a\r\nb"};
         T.Add(Sl);
@@ -69,7 +69,7 @@ private Q_SLOTS:
 
     void InsertUndDelete()
     {
-        TFakePlattform P;
+        TFakeUhr P;
         TTag T;
         T.Add(QStringLiteral("a"));
         T.Add(QStringLiteral("b"));
@@ -93,7 +93,7 @@ private Q_SLOTS:
 
     void MaxTagDaten()
     {
-        TFakePlattform P;
+        TFakeUhr P;
         TTag T;
         T.Add(QStringList{"1", "2", "3", "4"});
         T.Add(QStringList{"1"});
@@ -104,7 +104,7 @@ private Q_SLOTS:
 
     void Ident()
     {
-        TFakePlattform P;
+        TFakeUhr P;
         TTag A;
         A.Kommentar = QStringLiteral("Feiertag");
         A.Add(QStringList{"5", ""});
@@ -128,7 +128,7 @@ private Q_SLOTS:
 
     void KopieIstTief()
     {
-        TFakePlattform P;
+        TFakeUhr P;
         TTag A;
         A.Add(QStringList{"1", "", ""});
         TTag B;

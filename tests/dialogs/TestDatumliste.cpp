@@ -4,6 +4,7 @@
 #include "LuListBox.h"
 #include "Mithoeren.h"
 #include "ModalHelfer.h"
+#include "TDaten.h"
 #include "TFakePlattform.h"
 
 #include <QAccessible>
@@ -17,16 +18,16 @@ class TestDatumliste : public QObject {
 
     std::unique_ptr<TFakePlattform> P;
     std::unique_ptr<TDatumlisteForm> D;
+    TListBox* Liste = nullptr;  // the list, as a user finds it
+    TDaten Daten;  // Mo., 05. to Mi., 07. Jänner 2015: line 0 is day 2
 
-    // Fills and shows the dialog as the main window does; AAktion works it. The result and the line chosen.
-    std::pair<int, int> Zeigen(int AZeile, std::function<void(QWidget*)> AAktion)
+    // Shows the dialog as the main window does, line AZeile on show; AAktion works it. The day
+    // picked, and the line selected afterwards.
+    std::pair<std::optional<int>, int> Zeigen(int AZeile, std::function<void(QWidget*)> AAktion)
     {
-        D->SchriftartZuweisen();
-        D->ListBox1->setItems({"Mi., 07. Jänner 2015", "Di., 06. Jänner 2015", "Mo., 05. Jänner 2015"});
-        D->ListBox1->setCurrentRow(AZeile);
         BeimNaechstenDialog(AAktion);
-        const int Ergebnis = D->exec();
-        return {Ergebnis, D->ListBox1->currentRow()};
+        const std::optional<int> Tag = D->TagWaehlen(Daten, 2 - AZeile);
+        return {Tag, Liste->currentRow()};
     }
 
 private Q_SLOTS:
@@ -35,9 +36,15 @@ private Q_SLOTS:
         P = std::make_unique<TFakePlattform>(42009);
         Benutzerschrift() = TSchriftart{QFont(QStringLiteral("Liberation Sans"), 12), Qt::black};
         D = std::make_unique<TDatumlisteForm>();
+        Liste = D->findChild<TListBox*>(QStringLiteral("ListBox1"));
+        QVERIFY(Liste);
+        Daten.Clear();
+        for (int Datum : {42009, 42010, 42011})
+            Daten.Add(TTag(Datum));
     }
     void cleanup()
     {
+        DialogAntwortenPruefen();
         D.reset();
         P.reset();
     }
@@ -48,8 +55,7 @@ private Q_SLOTS:
         QCOMPARE(D->Button1->text(), QStringLiteral("O&K"));
         QCOMPARE(D->Button2->text(), QStringLiteral("&Abbrechen"));
         QVERIFY(D->Button1->isDefault());
-        QCOMPARE(QAccessible::queryAccessibleInterface(D->ListBox1)->text(QAccessible::Name),
-                 QStringLiteral("Gehe zu Tag"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Liste)->text(QAccessible::Name), QStringLiteral("Gehe zu Tag"));
     }
 
     // The screen reader is told of the selected line last, after the list: it says the day, not
@@ -62,8 +68,8 @@ private Q_SLOTS:
         Zeigen(1, [&](QWidget*) {
             QTest::qWait(20);
             Fokus = Gehoert().filter(QStringLiteral("Fokus"));
-            QAccessibleInterface* Liste = QAccessible::queryAccessibleInterface(D->ListBox1);
-            if (QAccessibleInterface* Kind = Liste->focusChild())
+            QAccessibleInterface* Zugang = QAccessible::queryAccessibleInterface(Liste);
+            if (QAccessibleInterface* Kind = Zugang->focusChild())
                 Zeile = Kind->text(QAccessible::Name);
             D->reject();
         });
@@ -85,9 +91,9 @@ private Q_SLOTS:
         TMithoeren Ohr;
         const auto Zustaende = [this] {
             QStringList L;
-            QAccessibleInterface* Liste = QAccessible::queryAccessibleInterface(D->ListBox1);
-            for (int i = 0; i < Liste->childCount(); ++i) {
-                const QAccessible::State S = Liste->child(i)->state();
+            QAccessibleInterface* Zugang = QAccessible::queryAccessibleInterface(Liste);
+            for (int i = 0; i < Zugang->childCount(); ++i) {
+                const QAccessible::State S = Zugang->child(i)->state();
                 L << QStringLiteral("%1%2%3").arg(S.focused ? "F" : "-", S.invisible ? "-" : "S",
                                                   S.selected ? "A" : "-");
             }
@@ -95,18 +101,18 @@ private Q_SLOTS:
         };
         QStringList Offen;
         const auto [Ergebnis, Zeile] = Zeigen(1, [&](QWidget*) {
-            QTest::keyClick(D->ListBox1, Qt::Key_Down);
+            QTest::keyClick(Liste, Qt::Key_Down);
             Offen = Zustaende();
             D->accept();
         });
-        QCOMPARE(Ergebnis, 1);
+        QCOMPARE(Ergebnis, 0);
         QCOMPARE(Zeile, 2);
         QCOMPARE(Offen, (QStringList{"-S-", "-S-", "FSA"}));
         QCOMPARE(Zustaende(), (QStringList{"---", "---", "--A"}));
         // Chosen while hidden, as the main window does before each showing: still no focused line.
-        D->ListBox1->setCurrentRow(0);
+        Liste->setCurrentRow(0);
         QCOMPARE(Zustaende(), (QStringList{"--A", "---", "---"}));
-        QCOMPARE(D->ListBox1->currentRow(), 0);
+        QCOMPARE(Liste->currentRow(), 0);
         QStringList Wieder;
         Zeigen(0, [&](QWidget*) {
             Wieder = Zustaende();
@@ -153,9 +159,29 @@ private Q_SLOTS:
                     QTest::keyClick(W, char(c.toLower().unicode()), Qt::AltModifier);
             }
         });
-        QCOMPARE(Fokus, D->ListBox1);
-        QCOMPARE(Gesehen, Ergebnis);
+        QCOMPARE(Fokus, Liste);
+        QCOMPARE(Gesehen.has_value(), Ergebnis == 1);
+        if (Gesehen)
+            QCOMPARE(*Gesehen, 2 - Zeile);
         QCOMPARE(Gewaehlt, Zeile);
+    }
+
+    // The lines are the diary's days, newest first, the day on show selected; with no line
+    // selected OK picks the newest day.
+    void Zeilen()
+    {
+        QStringList Gezeigt;
+        int Markiert = -1;
+        const auto [Tag, Zeile] = Zeigen(1, [&](QWidget*) {
+            Gezeigt = Liste->Items();
+            Markiert = Liste->currentRow();
+            Liste->setCurrentRow(-1);
+            D->Button1->click();
+        });
+        QCOMPARE(Gezeigt, (QStringList{"Mi., 07. Jänner 2015", "Di., 06. Jänner 2015", "Mo., 05. Jänner 2015"}));
+        QCOMPARE(Markiert, 1);
+        QCOMPARE(Tag, 2);
+        QCOMPARE(Zeile, -1);
     }
 
     // The window is twelve button heights high at any font; the list takes what the buttons leave.
@@ -177,7 +203,7 @@ private Q_SLOTS:
                 QCOMPARE(B, 125);
             for (QPushButton* K : {D->Button1, D->Button2})
                 QVERIFY(K->width() >= K->sizeHint().width());
-            QCOMPARE(D->ListBox1->font().pointSize(), Punkte);
+            QCOMPARE(Liste->font().pointSize(), Punkte);
             // Twelve button heights, less where the screen is not that high: the list scrolls.
             const int Hoehe = std::min(12 * H, VerfuegbareHoehe(W));
             QCOMPARE(W->height(), Hoehe);
@@ -186,7 +212,7 @@ private Q_SLOTS:
             QCOMPARE(D->Button1->geometry(), QRect(G, Hoehe - H - 10, B, H));
             QCOMPARE(D->Button2->geometry(), QRect(2 * G + B, D->Button1->y(), B, H));
             QCOMPARE(W->width(), D->Button2->x() + B + G);  // 436 with the usual buttons
-            QCOMPARE(D->ListBox1->geometry(), QRect(10, 10, W->width() - 20, D->Button1->y() - 20));
+            QCOMPARE(Liste->geometry(), QRect(10, 10, W->width() - 20, D->Button1->y() - 20));
             const QRect Schirm = W->screen()->geometry();
             QCOMPARE(W->frameGeometry().left(), std::max(0, (Schirm.width() - W->frameGeometry().width()) / 2 - 1));
             qobject_cast<QDialog*>(W)->reject();

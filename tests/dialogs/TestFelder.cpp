@@ -3,6 +3,7 @@
 #include "LuLayout.h"
 #include "ModalHelfer.h"
 #include "TFakePlattform.h"
+#include "TTag.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -19,17 +20,28 @@ class TestFelder : public QObject {
     std::unique_ptr<TFakePlattform> P;
     std::unique_ptr<TFelderForm> F;
 
-    // Opens the dialog as the main window does and runs AAktion on it; the dialog's result.
-    int Oeffnen(bool AFelderS, const QString& AText, std::function<void(QWidget*)> AAktion)
+    // Opens the dialog as the main window does, with the names or the comment AText, and runs
+    // AAktion on it; on OK the names taken (each followed by CR LF) or the comment, else none.
+    std::optional<QString> Oeffnen(bool AFelderS, const QString& AText, std::function<void(QWidget*)> AAktion)
     {
-        F->FelderS = AFelderS;
-        F->setWindowTitle(AFelderS ? QStringLiteral("Feldbezeichnungen ändern")
-                                   : QStringLiteral("Kommentar zum Mo., 05. Jänner 2015"));
-        F->SchriftartZuweisen();
-        F->setText(AText);
-        F->Zeilen = AFelderS ? F->Zeilenzahl() : 0;
         BeimNaechstenDialog(AAktion);
-        return F->exec();
+        if (!AFelderS)
+            return F->KommentarEingeben(QStringLiteral("Kommentar zum Mo., 05. Jänner 2015"), AText);
+        const std::optional<QStringList> Felder = F->FelderEingeben(TextZeilen(AText));
+        if (!Felder)
+            return std::nullopt;
+        return ZeilenText(*Felder);
+    }
+
+    // Types the lines into the editor in place of its text, each ended by Enter.
+    void Tippen(const QStringList& AZeilen)
+    {
+        F->RichEdit1->selectAll();
+        QTest::keyClick(F->RichEdit1, Qt::Key_Delete);
+        for (const QString& Z : AZeilen) {
+            QTest::keyClicks(F->RichEdit1, Z);
+            QTest::keyClick(F->RichEdit1, Qt::Key_Return);
+        }
     }
 
 private Q_SLOTS:
@@ -41,6 +53,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        DialogAntwortenPruefen();
         F.reset();
         P.reset();
     }
@@ -50,8 +63,7 @@ private Q_SLOTS:
         QCOMPARE(F->Button1->text(), QStringLiteral("O&K"));
         QCOMPARE(F->Button2->text(), QStringLiteral("&Abbrechen"));
         QVERIFY(F->Button1->isDefault());
-        QVERIFY(F->FelderS);
-        QCOMPARE(F->Zeilen, 0);
+        QVERIFY(!F->Button1->isEnabled());  // ready for names, and there are none
         QCOMPARE(F->RichEdit1->lineWrapMode(), QPlainTextEdit::NoWrap);
         QStringList Kontext;
         for (QAction* A : F->PopupMenu1->actions())
@@ -60,38 +72,66 @@ private Q_SLOTS:
                  (QStringList{"Kopieren|Strg+C", "Ausschneiden|Strg+X", "Einfügen|Strg+V", "Alles &markieren|Strg+A"}));
     }
 
+    // Pasted into the dialog, OK: the names taken, and the cleaned list is what the editor shows.
+    // Blanks alone leave OK off.
     void Bereinigung_data()
     {
         QTest::addColumn<QString>("Text");
         QTest::addColumn<QString>("Felder");
+        QTest::addColumn<bool>("OkS");
         QString Zwoelf;
         for (int i = 1; i <= 12; ++i)
             Zwoelf += QStringLiteral("F%1\n").arg(i);
-        QTest::newRow("zwölf Zeilen") << Zwoelf << "F1\r\nF2\r\nF3\r\nF4\r\nF5\r\nF6\r\nF7\r\nF8\r\nF9\r\nF10\r\n";
-        QTest::newRow("Blanks, 30 Zeichen") << "  " + QString(30, u'x') << QString(25, u'x') + "\r\n";
+        QTest::newRow("zwölf Zeilen") << Zwoelf << "F1\r\nF2\r\nF3\r\nF4\r\nF5\r\nF6\r\nF7\r\nF8\r\nF9\r\nF10\r\n"
+                                      << true;
+        QTest::newRow("Blanks, 30 Zeichen") << "  " + QString(30, u'x') << QString(25, u'x') + "\r\n" << true;
         QTest::newRow("Lücken") << "A\n\n   \n\tB  \n\n"
-                                << "A\r\nB\r\n";
+                                << "A\r\nB\r\n"
+                                << true;
         QTest::newRow("nur Blanks") << " \n \n"
-                                    << "";
+                                    << "" << false;
     }
     void Bereinigung()
     {
         QFETCH(QString, Text);
         QFETCH(QString, Felder);
-        F->setText(Text);
-        QCOMPARE(F->FelderText(), Felder);
+        QFETCH(bool, OkS);
+        bool FreiS = !OkS;
+        const std::optional<QString> Ergebnis = Oeffnen(true, QString(), [&](QWidget* D) {
+            QApplication::clipboard()->setText(Text);
+            QTest::keyClick(F->RichEdit1, Qt::Key_V, Qt::ControlModifier);
+            FreiS = F->Button1->isEnabled();
+            if (FreiS)
+                F->Button1->click();
+            else
+                QTest::keyClick(D, Qt::Key_Escape);
+        });
+        QCOMPARE(FreiS, OkS);
+        QCOMPARE(Ergebnis.has_value(), OkS);
+        if (OkS) {
+            QCOMPARE(*Ergebnis, Felder);
+            QCOMPARE(F->Text(), Felder);
+        }
+        QVERIFY(P->Meldungen.isEmpty());
     }
 
+    // Names need a line that is not blank; a comment may be empty.
     void OkNurMitText()
     {
-        F->FelderS = true;
-        F->setText(QStringLiteral("  \n "));
-        QVERIFY(!F->Button1->isEnabled());
-        F->setText(QStringLiteral("Glukose"));
-        QVERIFY(F->Button1->isEnabled());
-        F->FelderS = false;
-        F->setText(QString());
-        QVERIFY(F->Button1->isEnabled());
+        QList<bool> Frei;
+        Oeffnen(true, QString(), [&](QWidget* D) {
+            Tippen({"  ", " "});
+            Frei << F->Button1->isEnabled();
+            QTest::keyClicks(F->RichEdit1, QStringLiteral("Glukose"));
+            Frei << F->Button1->isEnabled();
+            QTest::keyClick(D, Qt::Key_Escape);
+        });
+        Oeffnen(false, QStringLiteral("x"), [&](QWidget*) {
+            Tippen({});
+            Frei << F->Button1->isEnabled();
+            F->Button1->click();
+        });
+        QCOMPARE(Frei, (QList<bool>{false, true, true}));
     }
 
     // Opened with three names: three changed ones close without a question; four ask,
@@ -101,7 +141,7 @@ private Q_SLOTS:
         P->Antworten << TPlattform::TAntwort::Nein << TPlattform::TAntwort::Ja;
         QString NachNein;
         bool OffenS = false;
-        const int Ergebnis = Oeffnen(true, QStringLiteral("A\r\nB\r\nC\r\n"), [&](QWidget*) {
+        const std::optional<QString> Ergebnis = Oeffnen(true, QStringLiteral("A\r\nB\r\nC\r\n"), [&](QWidget*) {
             F->RichEdit1->selectAll();
             QTest::keyClicks(F->RichEdit1, QStringLiteral("X"));
             QTest::keyClick(F->RichEdit1, Qt::Key_Return);
@@ -118,34 +158,33 @@ private Q_SLOTS:
             QCOMPARE(F->RichEdit1->textCursor().position(), 0);
             QTest::keyClick(F->RichEdit1, Qt::Key_K, Qt::AltModifier);
         });
-        QCOMPARE(Ergebnis, int(QDialog::Accepted));
+        QCOMPARE(Ergebnis, QStringLiteral("X\r\nY\r\nZ\r\nW\r\n"));
         QVERIFY(OffenS);
         QCOMPARE(NachNein, QStringLiteral("X\r\nY\r\nZ\r\nW\r\n"));
         QCOMPARE(P->Texte(TFakePlattform::TArt::Frage),
                  (QStringList{"Felderanzahl hat sich geändert! Trotzdem fortfahren?",
                               "Felderanzahl hat sich geändert! Trotzdem fortfahren?"}));
-        QCOMPARE(F->FelderText(), QStringLiteral("X\r\nY\r\nZ\r\nW\r\n"));
 
         P->Meldungen.clear();
         QCOMPARE(Oeffnen(true, QStringLiteral("A\r\nB\r\nC\r\n"),
                          [&](QWidget*) {
-                             F->setText(QStringLiteral("D\nE\nF\n"));
+                             Tippen({"D", "E", "F"});
                              QTest::keyClick(F->RichEdit1, Qt::Key_K, Qt::AltModifier);
                          }),
-                 int(QDialog::Accepted));
-        // Without names at the start (Zeilen 0) nothing is asked; Abbrechen never asks.
+                 QStringLiteral("D\r\nE\r\nF\r\n"));
+        // Without names at the start nothing is asked; Abbrechen never asks.
         QCOMPARE(Oeffnen(true, QString(),
                          [&](QWidget*) {
-                             F->setText(QStringLiteral("D\nE\n"));
+                             Tippen({"D", "E"});
                              QTest::keyClick(F->RichEdit1, Qt::Key_K, Qt::AltModifier);
                          }),
-                 int(QDialog::Accepted));
+                 QStringLiteral("D\r\nE\r\n"));
         QCOMPARE(Oeffnen(true, QStringLiteral("A\r\n"),
                          [&](QWidget*) {
-                             F->setText(QStringLiteral("D\nE\n"));
+                             Tippen({"D", "E"});
                              QTest::keyClick(F->RichEdit1, Qt::Key_A, Qt::AltModifier);
                          }),
-                 int(QDialog::Rejected));
+                 std::nullopt);
         QVERIFY(P->Meldungen.isEmpty());
     }
 
@@ -153,15 +192,14 @@ private Q_SLOTS:
     void KommentarWirdNichtBereinigt()
     {
         const QString Lang = QString(40, u'k');
-        QString Gelesen;
-        const int Ergebnis
+        const std::optional<QString> Ergebnis
             = Oeffnen(false, QStringLiteral("erste\r\n\r\n") + Lang + QStringLiteral("\r\n"), [&](QWidget*) {
                   QTest::keyClick(F->RichEdit1, Qt::Key_End, Qt::ControlModifier);
                   QTest::keyClicks(F->RichEdit1, QStringLiteral(" und"));
                   QTest::keyClick(F->RichEdit1, Qt::Key_K, Qt::AltModifier);
               });
-        QCOMPARE(Ergebnis, int(QDialog::Accepted));
-        QCOMPARE(F->Text(), QStringLiteral("erste\r\n\r\n") + Lang + QStringLiteral("\r\n und"));
+        QCOMPARE(Ergebnis, QStringLiteral("erste\r\n\r\n") + Lang + QStringLiteral("\r\n und"));
+        QCOMPARE(F->Text(), *Ergebnis);
         QVERIFY(P->Meldungen.isEmpty());
     }
 
@@ -176,7 +214,7 @@ private Q_SLOTS:
         QFETCH(bool, FelderS);
         QCOMPARE(
             Oeffnen(FelderS, QStringLiteral("A\r\n"), [&](QWidget*) { QTest::keyClick(F->RichEdit1, Qt::Key_Escape); }),
-            int(QDialog::Rejected));
+            std::nullopt);
     }
 
     // The caption names the editor for the screen reader; the editor has the focus, the
@@ -206,29 +244,36 @@ private Q_SLOTS:
         QCOMPARE(F->Text(), QStringLiteral("\r\nHeute\r\nviel gelaufen\r\n"));
     }
 
+    // The context menu's items follow the selection and the clipboard, and act on the editor.
     void Kontextmenue()
     {
-        F->setText(QString());
-        QApplication::clipboard()->clear();
-        F->PopupMenu1Popup();
-        QCOMPARE((QList<bool>{F->PuKopieren->isEnabled(), F->PuAusschneiden->isEnabled(), F->PuEinfuegen->isEnabled(),
-                              F->PuAllesMarkieren->isEnabled()}),
-                 (QList<bool>{false, false, false, false}));
-        F->setText(QStringLiteral("Glukose"));
-        F->PopupMenu1Popup();
-        F->PuAllesMarkieren->trigger();
-        F->PopupMenu1Popup();
-        F->PuKopieren->trigger();
-        F->PopupMenu1Popup();
-        QCOMPARE((QList<bool>{F->PuKopieren->isEnabled(), F->PuAusschneiden->isEnabled(), F->PuEinfuegen->isEnabled(),
-                              F->PuAllesMarkieren->isEnabled()}),
-                 (QList<bool>{true, true, true, true}));
-        F->PuAusschneiden->trigger();
-        QCOMPARE(F->Text(), QString());
-        F->PopupMenu1Popup();
-        F->PuEinfuegen->trigger();
-        F->PuEinfuegen->trigger();
-        QCOMPARE(F->Text(), QStringLiteral("GlukoseGlukose"));
+        const auto Frei = [this] {
+            F->PopupMenu1Popup();
+            return QList<bool>{F->PuKopieren->isEnabled(), F->PuAusschneiden->isEnabled(), F->PuEinfuegen->isEnabled(),
+                               F->PuAllesMarkieren->isEnabled()};
+        };
+        QList<bool> Leer, Markiert;
+        QString Ausgeschnitten;
+        const std::optional<QString> Ergebnis = Oeffnen(false, QString(), [&](QWidget*) {
+            QApplication::clipboard()->clear();
+            Leer = Frei();
+            QTest::keyClicks(F->RichEdit1, QStringLiteral("Glukose"));
+            Frei();
+            F->PuAllesMarkieren->trigger();
+            Frei();
+            F->PuKopieren->trigger();
+            Markiert = Frei();
+            F->PuAusschneiden->trigger();
+            Ausgeschnitten = F->Text();
+            Frei();
+            F->PuEinfuegen->trigger();
+            F->PuEinfuegen->trigger();
+            F->Button1->click();
+        });
+        QCOMPARE(Leer, (QList<bool>{false, false, false, false}));
+        QCOMPARE(Markiert, (QList<bool>{true, true, true, true}));
+        QCOMPARE(Ausgeschnitten, QString());
+        QCOMPARE(Ergebnis, QStringLiteral("GlukoseGlukose"));
     }
 
     void Anordnung_data()

@@ -34,6 +34,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        DialogAntwortenPruefen();
         G.reset();
         P.reset();
     }

@@ -120,20 +120,25 @@ private Q_SLOTS:
     {
         TDatePicker Neu(FBesitzer.get());
         QCOMPARE(Neu.text(), QStringLiteral("Mo, 05.01.2015 "));
-        QCOMPARE(Neu.FMinDatum, 42009.0);
-        QCOMPARE(Neu.FMaxDatum, 42009.0);
         QCOMPARE(Neu.MarkiereNr(), 1);
         QCOMPARE(Neu.selectedText(), QStringLiteral("05"));
-        QCOMPARE(Neu.Gemerkt, QStringLiteral("05"));
         QCOMPARE(Neu.UpDown->focusPolicy(), Qt::NoFocus);
         QCOMPARE(Neu.UpDown->Hoch->focusPolicy(), Qt::NoFocus);
         QCOMPARE(Neu.Width(), Neu.width() + Neu.UpDown->width());
+        // Today is the whole range until the caller sets one: no step leaves it.
+        Tasten(&Neu, QStringLiteral("+-^v[]"));
+        QCOMPARE(Neu.text(), QStringLiteral("Mo, 05.01.2015 "));
+        QCOMPARE(Neu.Datum(), 42009.0);
+        // The day it showed comes back for a day typed as 0.
+        Tasten(&Neu, QStringLiteral("0>"));
+        QCOMPARE(Neu.text(), QStringLiteral("Mo, 05.01.2015 "));
+        QCOMPARE(Neu.MarkiereNr(), 2);
     }
 
     void Darstellen()
     {
         D->setDatum(42009.75);
-        QCOMPARE(D->FDatum, 42009.0);
+        QCOMPARE(D->Datum(), 42009.0);
         QCOMPARE(D->text(), QStringLiteral("Mo, 05.01.2015 "));
         QCOMPARE(D->text().size(), 15);
         D->setDatum(-100);

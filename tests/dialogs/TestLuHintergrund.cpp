@@ -16,11 +16,11 @@ class TestLuHintergrund : public QObject {
     std::unique_ptr<TFakePlattform> P;
     std::unique_ptr<THintergrundForm> H;
 
-    int Zeigen(std::function<void(QWidget*)> AAktion)
+    // Shows the dialog as the main window does; AAktion works it. The row picked.
+    std::optional<int> Zeigen(std::function<void(QWidget*)> AAktion)
     {
-        H->SchriftartZuweisen(Benutzerschrift(), Qt::white);
         BeimNaechstenDialog(AAktion);
-        return ModalZeigen(*H);
+        return H->ZeileWaehlen(Benutzerschrift(), Qt::white);
     }
 
 private Q_SLOTS:
@@ -33,6 +33,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        DialogAntwortenPruefen();
         H.reset();
         P.reset();
     }
@@ -51,6 +52,7 @@ private Q_SLOTS:
             H->setHintergrundNr(i);
             QCOMPARE(H->ListBox1->Item(i), Erwartet[i].first);
             QCOMPARE(H->HintergrundFarbe(), QColor(Erwartet[i].second));
+            QCOMPARE(THintergrundForm::Farbe(i), QColor(Erwartet[i].second));
         }
         QCOMPARE(H->windowTitle(), QStringLiteral("Schrifthintergrund wählen"));
         QCOMPARE(H->Button1->text(), QStringLiteral("O&K"));
@@ -74,6 +76,7 @@ private Q_SLOTS:
         QFETCH(int, Gelesen);
         H->setHintergrundNr(Geschrieben);
         QCOMPARE(H->HintergrundNr(), Gelesen);
+        QCOMPARE(THintergrundForm::Farbe(Geschrieben), THintergrundForm::Farbe(Gelesen));
     }
 
     // Keys in the open dialog: Down moves, Enter takes it, Escape and the close box put it back.
@@ -93,7 +96,7 @@ private Q_SLOTS:
         QFETCH(int, Ergebnis);
         QFETCH(int, Zeile);
         QWidget* Fokus = nullptr;
-        const int Gesehen = Zeigen([&](QWidget* D) {
+        const std::optional<int> Gesehen = Zeigen([&](QWidget* D) {
             Fokus = QApplication::focusWidget();
             QTest::keyClick(H->ListBox1, Qt::Key_Down);
             QTest::keyClick(H->ListBox1, Qt::Key_Down);
@@ -107,7 +110,9 @@ private Q_SLOTS:
                 D->close();
         });
         QCOMPARE(Fokus, H->ListBox1);
-        QCOMPARE(Gesehen, Ergebnis);
+        QCOMPARE(Gesehen.has_value(), Ergebnis == 1);
+        if (Gesehen)
+            QCOMPARE(*Gesehen, Zeile);
         QCOMPARE(H->HintergrundNr(), Zeile);
     }
 

@@ -4,6 +4,7 @@
 #include "LuZugang.h"
 #include "Mithoeren.h"
 #include "ModalHelfer.h"
+#include "PdfLeser.h"
 #include "ReAnsicht.h"
 #include "TDaten.h"
 #include "TFakePlattform.h"
@@ -17,9 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -27,69 +26,9 @@
 #include <QTest>
 #include <memory>
 
+using namespace PdfLeser;
+
 namespace {
-
-// What a program we did not write prints for the arguments.
-QString Ausgabe(const QString& AProgramm, const QStringList& AArgumente)
-{
-    QProcess P;
-    P.start(AProgramm, AArgumente);
-    if (!P.waitForFinished(30000) || P.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>").arg(AProgramm, QString::fromLocal8Bit(P.readAllStandardError()));
-    return QString::fromUtf8(P.readAllStandardOutput());
-}
-
-// The readers are Linux programs (poppler-utils, unrtf), which Wine cannot start: on Windows they are
-// there only where Windows builds of them were installed. On Linux the project's set-up installs them.
-bool LeserDa(const char* AProgramm)
-{
-#ifdef Q_OS_WIN
-    return !QStandardPaths::findExecutable(QString::fromLatin1(AProgramm)).isEmpty();
-#else
-    Q_UNUSED(AProgramm);
-    return true;
-#endif
-}
-
-#define PDF_LESER_NOETIG()                                                                                             \
-    if (!LeserDa("pdfinfo") || !LeserDa("pdftotext") || !LeserDa("pdffonts"))                                          \
-    QSKIP("no poppler-utils for Windows installed")
-
-int Seitenzahl(const QString& APdf)
-{
-    const QRegularExpressionMatch M
-        = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Ausgabe(QStringLiteral("pdfinfo"), {APdf}));
-    return M.hasMatch() ? M.captured(1).toInt() : -1;
-}
-
-// The words of page ASeite with their boxes in points: x, y (top), width.
-struct TWort {
-    QString Text;
-    double x, y, Breite;
-};
-QList<TWort> Woerter(const QString& APdf, int ASeite)
-{
-    const QString Html = Ausgabe(QStringLiteral("pdftotext"),
-                                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(ASeite),
-                                  QStringLiteral("-l"), QString::number(ASeite), APdf, QStringLiteral("-")});
-    QList<TWort> W;
-    const QRegularExpression Muster(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
-    for (auto It = Muster.globalMatch(Html); It.hasNext();) {
-        const auto M = It.next();
-        W << TWort{M.captured(4), M.captured(1).toDouble(), M.captured(2).toDouble(),
-                   M.captured(3).toDouble() - M.captured(1).toDouble()};
-    }
-    return W;
-}
-
-QStringList Texte(const QList<TWort>& AWoerter)
-{
-    QStringList T;
-    for (const TWort& W : AWoerter)
-        T << W.Text;
-    return T;
-}
 
 // A report of a few days, as the week overview builds it: three days, two fields, comments.
 QString WochenBericht()
@@ -211,6 +150,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        DialogAntwortenPruefen();
         R.reset();
         P.reset();
     }
@@ -794,45 +734,6 @@ private Q_SLOTS:
         QVERIFY2(Schriften.contains(QStringLiteral("LiberationMono"))
                      || Schriften.contains(QStringLiteral("CourierNew")),
                  qPrintable(Schriften));
-    }
-
-    // 12 points up to a longest line of 77 characters, 10 points at 78: a character is 0.6 of the size wide.
-    void Schriftgrad_data()
-    {
-        QTest::addColumn<int>("Laenge");
-        QTest::addColumn<double>("Punkte");
-        QTest::newRow("77") << 77 << 12.0;
-        QTest::newRow("78") << 78 << 10.0;
-    }
-    void Schriftgrad()
-    {
-        QFETCH(int, Laenge);
-        QFETCH(double, Punkte);
-        const QString Text = QStringLiteral("Blutzucker\r\n") + QString(Laenge, u'x') + QStringLiteral("\r\n");
-        const QString Pdf = Drucken(Text, "grad.pdf");
-        PDF_LESER_NOETIG();
-        const QList<TWort> W = Woerter(Pdf, 1);
-        QCOMPARE(Texte(W), (QStringList{"Blutzucker", QString(Laenge, u'x')}));
-        QVERIFY2(qAbs(W[0].Breite - 10 * 0.6 * Punkte) < 0.5, qPrintable(QString::number(W[0].Breite)));
-    }
-
-    // A full page flows on to the next: with a line wider than 77 characters, 77 lines at 10 points
-    // on an A4 page; a line wider than the page goes on in the next line; nothing is lost.
-    void LangerText()
-    {
-        const QString Breit = QString(120, u'y');
-        const QString Text = Zeilen(80, QStringLiteral("Zeile%1")) + Breit + QStringLiteral("\r\n");
-        const QString Pdf = Drucken(Text, "lang.pdf");
-        PDF_LESER_NOETIG();
-        QCOMPARE(Seitenzahl(Pdf), 2);
-        const QStringList Eins = Texte(Woerter(Pdf, 1));
-        QCOMPARE(Eins.size(), 77);
-        QCOMPARE(Eins.last(), QStringLiteral("Zeile77"));
-        const QList<TWort> Zwei = Woerter(Pdf, 2);
-        QCOMPARE(Texte(Zwei).mid(0, 3), (QStringList{"Zeile78", "Zeile79", "Zeile80"}));
-        QCOMPARE(Zwei.size(), 5);  // the wide line in two parts
-        QCOMPARE(Texte(Zwei).mid(3).join(QString()), Breit);
-        QVERIFY(Zwei[4].y > Zwei[3].y);
     }
 
     // Pages chosen in the print dialog are printed, and only those.

@@ -30,22 +30,21 @@ class TestSuchen : public QObject {
 
     std::unique_ptr<TFakePlattform> P;
     std::unique_ptr<TSuchenForm> S;
+    TListBox* Liste = nullptr;  // the hit list, as a user finds it
     TDaten Daten;
 
-    // Shows the dialog as the main window does; AAktion works it. The result.
-    int Zeigen(std::function<void(QWidget*)> AAktion)
+    // Shows the dialog as the main window does; AAktion works it. The day picked.
+    std::optional<int> Zeigen(std::function<void(QWidget*)> AAktion)
     {
-        S->DatenRef = &Daten;
-        S->SchriftartZuweisen();
         BeimNaechstenDialog(AAktion);
-        return S->exec();
+        return S->TagSuchen(Daten);
     }
 
     QStringList Zeilen() const
     {
         QStringList Z;
-        for (int i = 0; i < S->ListBox1->count(); ++i)
-            Z << S->ListBox1->Item(i);
+        for (int i = 0; i < Liste->count(); ++i)
+            Z << Liste->Item(i);
         return Z;
     }
 
@@ -57,6 +56,8 @@ private Q_SLOTS:
         P = std::make_unique<TFakePlattform>(42009);
         Benutzerschrift() = TSchriftart{QFont(QStringLiteral("Liberation Sans"), 12), Qt::black};
         S = std::make_unique<TSuchenForm>();
+        Liste = S->findChild<TListBox*>(QStringLiteral("ListBox1"));
+        QVERIFY(Liste);
         Daten.Clear();
         for (int i = 0; i < Kommentare.size(); ++i) {
             TTag T(42009 + i);
@@ -66,6 +67,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        DialogAntwortenPruefen();
         S.reset();
         P.reset();
     }
@@ -93,25 +95,24 @@ private Q_SLOTS:
         QStringList Gefunden;
         QWidget* Fokus = nullptr;
         QString ListenName;
-        const int Ergebnis = Zeigen([&](QWidget*) {
+        const std::optional<int> Ergebnis = Zeigen([&](QWidget*) {
             QCOMPARE(QApplication::focusWidget(), S->Edit1);
             QTest::keyClicks(S->Edit1, QStringLiteral("zucker"));
             QVERIFY(S->Button1->isEnabled());
             QTest::keyClick(S->Edit1, Qt::Key_Return);
             Gefunden = Zeilen();
             Fokus = QApplication::focusWidget();
-            ListenName = Name(S->ListBox1);
+            ListenName = Name(Liste);
             QVERIFY(S->Button2->isEnabled());
-            QCOMPARE(S->ListBox1->currentRow(), 0);
-            QTest::keyClick(S->ListBox1, Qt::Key_Down);
-            QTest::keyClick(S->ListBox1, Qt::Key_Return);
+            QCOMPARE(Liste->currentRow(), 0);
+            QTest::keyClick(Liste, Qt::Key_Down);
+            QTest::keyClick(Liste, Qt::Key_Return);
         });
-        QCOMPARE(Ergebnis, int(QDialog::Accepted));
+        QCOMPARE(Ergebnis, 2);  // the second hit, the third day
         QCOMPARE(Gefunden, (QStringList{"Mo., 05. Jänner 2015", "Mi., 07. Jänner 2015"}));
-        QCOMPARE(Fokus, S->ListBox1);
+        QCOMPARE(Fokus, Liste);
         QCOMPARE(ListenName, QStringLiteral("2 Tage gefunden"));
-        QCOMPARE(S->ListBox1->currentRow(), 1);
-        QCOMPARE(S->TagNrIndex, (QStringList{"0", "2"}));
+        QCOMPARE(Liste->currentRow(), 1);
         QCOMPARE(S->SuchStr, QStringLiteral("zucker"));
         QVERIFY(P->Meldungen.isEmpty());
     }
@@ -129,7 +130,7 @@ private Q_SLOTS:
             QTest::keyClick(S->CheckBox1, Qt::Key_Space);
             QTest::keyClick(S->CheckBox1, Qt::Key_Return);
             Gefunden = Zeilen();
-            ListenName = Name(S->ListBox1);
+            ListenName = Name(Liste);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
             NachAltO = QApplication::focusWidget();
             QTest::keyClick(D, Qt::Key_Escape);
@@ -156,7 +157,7 @@ private Q_SLOTS:
         QWidget* Fokus = nullptr;
         QString Markiert;
         bool OkS = true;
-        const int Ergebnis = Zeigen([&](QWidget*) {
+        const std::optional<int> Ergebnis = Zeigen([&](QWidget*) {
             QTest::keyClicks(S->Edit1, LeerS ? QStringLiteral("zucker") : QStringLiteral("Insulin"));
             QTest::keyClick(S->Edit1, Qt::Key_Return);
             Fokus = QApplication::focusWidget();
@@ -166,7 +167,7 @@ private Q_SLOTS:
             QTest::keyClick(S->Edit1, Qt::Key_Escape);
         });
         const QString Text = LeerS ? QStringLiteral("zucker") : QStringLiteral("Insulin");
-        QCOMPARE(Ergebnis, int(QDialog::Rejected));
+        QCOMPARE(Ergebnis, std::nullopt);
         QCOMPARE(P->Texte(TFakePlattform::TArt::Information),
                  QStringList(2, QStringLiteral("Der Kommentar \"%1\" wurde nicht gefunden!").arg(Text)));
         QCOMPARE(Fokus, S->Edit1);
@@ -200,17 +201,17 @@ private Q_SLOTS:
             QTest::keyClick(S->CheckBox1, Qt::Key_Return);  // case-sensitive: nothing found
             S->CheckBox1->click();
             QTest::keyClick(S->CheckBox1, Qt::Key_Return);
-            QCOMPARE(S->ListBox1->count(), 1);
+            QCOMPARE(Liste->count(), 1);
             QTest::keyClick(D, Qt::Key_Escape);
         });
         QString Text, Markiert, ListenName;
         int Zeilenzahl = -1;
         bool OkS = true, SuchenS = false;
-        Zeigen([&](QWidget* D) {
+        const std::optional<int> Ergebnis = Zeigen([&](QWidget* D) {
             Text = S->Edit1->text();
             Markiert = S->Edit1->selectedText();
-            Zeilenzahl = S->ListBox1->count();
-            ListenName = Name(S->ListBox1);
+            Zeilenzahl = Liste->count();
+            ListenName = Name(Liste);
             OkS = S->Button2->isEnabled();
             SuchenS = S->Button1->isEnabled();
             QTest::keyClick(D, Qt::Key_Escape);
@@ -222,7 +223,7 @@ private Q_SLOTS:
         QVERIFY(!OkS);
         QVERIFY(SuchenS);
         QVERIFY(!S->CheckBox1->isChecked());
-        QVERIFY(S->TagNrIndex.isEmpty());
+        QCOMPARE(Ergebnis, std::nullopt);
     }
 
     void Tabulatorfolge()
@@ -231,35 +232,34 @@ private Q_SLOTS:
         Zeigen([&](QWidget* D) {
             QTest::keyClicks(S->Edit1, QStringLiteral("a"));
             QTest::keyClick(S->Edit1, Qt::Key_Return);  // hits: the list and OK take part
-            QCOMPARE(QApplication::focusWidget(), S->ListBox1);
+            QCOMPARE(QApplication::focusWidget(), Liste);
             for (int i = 0; i < 6; ++i) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 Folge << QApplication::focusWidget();
             }
             QTest::keyClick(D, Qt::Key_Escape);
         });
-        QCOMPARE(Folge, (QList<QWidget*>{S->Button1, S->Button2, S->Button3, S->Edit1, S->CheckBox1, S->ListBox1}));
+        QCOMPARE(Folge, (QList<QWidget*>{S->Button1, S->Button2, S->Button3, S->Edit1, S->CheckBox1, Liste}));
     }
 
     // Enter on a focused button presses that button, never another one.
     void EnterAufKnopf()
     {
-        int Ergebnis = Zeigen([&](QWidget*) {
+        std::optional<int> Ergebnis = Zeigen([&](QWidget*) {
             QTest::keyClicks(S->Edit1, QStringLiteral("abc"));
             S->Button3->setFocus();
             QTest::keyClick(S->Button3, Qt::Key_Return);
         });
-        QCOMPARE(Ergebnis, int(QDialog::Rejected));
+        QCOMPARE(Ergebnis, std::nullopt);
         Ergebnis = Zeigen([&](QWidget*) {
             QTest::keyClicks(S->Edit1, QStringLiteral("abc"));
             S->Button1->setFocus();
             QTest::keyClick(S->Button1, Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget(), S->ListBox1);
+            QCOMPARE(QApplication::focusWidget(), Liste);
             S->Button2->setFocus();
             QTest::keyClick(S->Button2, Qt::Key_Return);
         });
-        QCOMPARE(Ergebnis, int(QDialog::Accepted));
-        QCOMPARE(S->TagNrIndex, QStringList{"3"});
+        QCOMPARE(Ergebnis, 3);
     }
 
     void Anordnung_data()
@@ -294,9 +294,9 @@ private Q_SLOTS:
             // Ten button heights, less where the screen is not that high: the list scrolls.
             const int ListenOben = S->CheckBox1->y() + S->CheckBox1->height() + 10;
             const int L = std::min(10 * H, VerfuegbareHoehe(W) - ListenOben - 20 - H);
-            QCOMPARE(S->ListBox1->geometry(), QRect(H, ListenOben, W->width() - 2 * H, L));
+            QCOMPARE(Liste->geometry(), QRect(H, ListenOben, W->width() - 2 * H, L));
             QVERIFY(W->height() <= VerfuegbareHoehe(W));
-            const int Oben = S->ListBox1->y() + S->ListBox1->height() + 10;
+            const int Oben = Liste->y() + Liste->height() + 10;
             const int Schirmbreite = W->screen()->geometry().width() - (W->frameGeometry().width() - W->width());
             const int G = std::min(B / 2, std::max(10, (Schirmbreite - 3 * B) / 4));
             QCOMPARE(S->Button1->pos(), QPoint(G, Oben));
@@ -308,7 +308,7 @@ private Q_SLOTS:
             QCOMPARE(S->Edit1->x() + S->Edit1->width(), W->width() - 10);
             QCOMPARE(W->height(), Oben + H + 10);
             QCOMPARE(S->Edit1->font().pointSize(), Punkte);
-            QCOMPARE(S->ListBox1->font().pointSize(), Punkte);
+            QCOMPARE(Liste->font().pointSize(), Punkte);
             qobject_cast<QDialog*>(W)->reject();
         });
     }

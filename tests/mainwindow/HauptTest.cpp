@@ -1,6 +1,7 @@
 #include "HauptTest.h"
 
 #include "LuLayout.h"
+#include "ModalHelfer.h"
 
 void THauptTest::Anfangen()
 {
@@ -14,6 +15,7 @@ void THauptTest::Anfangen()
 
 void THauptTest::Aufhoeren()
 {
+    DialogAntwortenPruefen();
     F.reset();
     P.reset();
 }

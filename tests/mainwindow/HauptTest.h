@@ -2,6 +2,7 @@
 // Shared by the main window's tests: a diary of numbered values and a shown window.
 
 #include "Haupt.h"
+#include "HauptZugang.h"
 #include "TFakePlattform.h"
 
 #include <QSettings>
@@ -40,17 +41,17 @@ inline bool Zeigen(TForm1& F, TFakePlattform& P, const QStringList& AFelder, con
     F.show();
     if (!QTest::qWaitForWindowActive(&F))
         return false;
-    if (!QTest::qWaitFor([&F] { return !F.Timer1.isActive(); }))
+    if (!QTest::qWaitFor([&F] { return THauptZugang::Gestartet(F); }))
         return false;
     if (P.Meldungen.size() != 1 || !P.Meldungen[0].Text.startsWith(QStringLiteral("Es ist noch kein Tag vorhanden!")))
         return false;
     P.Meldungen.clear();
-    Fuellen(F.Daten, AFelder, AEintraege, ADaten);
-    F.SaveDaten.Assign(F.Daten);
-    F.CaptionZuweisen(false);
-    F.setTagNr(ATag);
-    F.setTagDatenNr(AEintrag);
-    F.EditZuweisen();
+    Fuellen(THauptZugang::Daten(F), AFelder, AEintraege, ADaten);
+    THauptZugang::SaveDaten(F).Assign(THauptZugang::Daten(F));
+    THauptZugang::CaptionZuweisen(F, false);
+    THauptZugang::setTagNr(F, ATag);
+    THauptZugang::setTagDatenNr(F, AEintrag);
+    THauptZugang::EditZuweisen(F);
     P.Klaenge.clear();
     return true;
 }

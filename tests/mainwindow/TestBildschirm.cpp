@@ -117,7 +117,9 @@ int Fokusbreite(const QImage& AOhne, const QImage& AMit)
 class TestBildschirm : public THauptTest {
     Q_OBJECT
 
-    void Dialog(QDialog* D, const QString& AName, QStringList& AFehler, std::function<void()> AVorher = {})
+    // AVorher prepares D; AZeigen runs it as its command does, else it is shown as it is.
+    void Dialog(QDialog* D, const QString& AName, QStringList& AFehler, std::function<void()> AVorher = {},
+                std::function<void()> AZeigen = {})
     {
         if (AVorher)
             AVorher();
@@ -126,7 +128,10 @@ class TestBildschirm : public THauptTest {
             Bild(D, AName);
             D->reject();
         });
-        ModalZeigen(*D);
+        if (AZeigen)
+            AZeigen();
+        else
+            ModalZeigen(*D);
     }
 
 private Q_SLOTS:
@@ -142,39 +147,32 @@ private Q_SLOTS:
     {
         QFETCH(int, Punkte);
         QVERIFY(Zeigen(*F, *P, {"Blutzucker", "Insulin", "Broteinheiten", "Bemerkung zum Essen"}, {2, 1}, 1, 1));
-        F->Daten.Tag(0).Kommentar = QStringLiteral("Arzt\r\n");
+        THauptZugang::Daten(*F).Tag(0).Kommentar = QStringLiteral("Arzt\r\n");
         Benutzerschrift().Font = QFont(QStringLiteral("Liberation Sans"), Punkte);
-        F->setHintergrundNr(F->HintergrundNr());
+        THauptZugang::setHintergrundNr(*F, THauptZugang::HintergrundNr(*F));
         QCoreApplication::processEvents();
         QStringList Fehler;
         const QString Pt = QString::number(Punkte);
         Pruefen(F.get(), QStringLiteral("Hauptfenster %1").arg(Pt), Fehler);
         Bild(F.get(), QStringLiteral("Hauptfenster-%1").arg(Pt));
 
-        Dialog(F->GeheDatumForm, QStringLiteral("GeheDatum-%1").arg(Pt), Fehler, [this] {
-            F->GeheDatumForm->setWindowTitle(QStringLiteral("Neues Datum zum Verschieben wählen"));
-            F->GeheDatumForm->SchriftartZuweisen();
+        Dialog(Dialogfenster<TGeheDatumForm>(*F), QStringLiteral("GeheDatum-%1").arg(Pt), Fehler, [this] {
+            Dialogfenster<TGeheDatumForm>(*F)->setWindowTitle(QStringLiteral("Neues Datum zum Verschieben wählen"));
+            Dialogfenster<TGeheDatumForm>(*F)->SchriftartZuweisen();
         });
-        Dialog(F->FelderForm, QStringLiteral("Felder-%1").arg(Pt), Fehler, [this] {
-            F->FelderForm->setWindowTitle(QStringLiteral("Feldbezeichnungen ändern"));
-            F->FelderForm->SchriftartZuweisen();
-            F->FelderForm->setText(F->Daten.FelderText());
+        Dialog(Dialogfenster<TFelderForm>(*F), QStringLiteral("Felder-%1").arg(Pt), Fehler, {},
+               [this] { Dialogfenster<TFelderForm>(*F)->FelderEingeben(THauptZugang::Daten(*F).Felder); });
+        Dialog(Dialogfenster<TDatumlisteForm>(*F), QStringLiteral("Datumliste-%1").arg(Pt), Fehler, {},
+               [this] { Dialogfenster<TDatumlisteForm>(*F)->TagWaehlen(THauptZugang::Daten(*F), 0); });
+        Dialog(Dialogfenster<TSuchenForm>(*F), QStringLiteral("Suchen-%1").arg(Pt), Fehler, {},
+               [this] { Dialogfenster<TSuchenForm>(*F)->TagSuchen(THauptZugang::Daten(*F)); });
+        Dialog(Dialogfenster<TReAnsichtForm>(*F), QStringLiteral("ReAnsicht-%1").arg(Pt), Fehler, [this] {
+            Dialogfenster<TReAnsichtForm>(*F)->setWindowTitle(QStringLiteral("Übersicht aller Tage"));
+            Dialogfenster<TReAnsichtForm>(*F)->SchriftartZuweisen();
+            Dialogfenster<TReAnsichtForm>(*F)->setText(THauptZugang::Daten(*F).TabellenStr());
         });
-        Dialog(F->DatumlisteForm, QStringLiteral("Datumliste-%1").arg(Pt), Fehler, [this] {
-            F->DatumlisteForm->SchriftartZuweisen();
-            F->DatumlisteForm->ListBox1->setItems(TextZeilen(F->Daten.Datumliste()));
-        });
-        Dialog(F->SuchenForm, QStringLiteral("Suchen-%1").arg(Pt), Fehler, [this] {
-            F->SuchenForm->DatenRef = &F->Daten;
-            F->SuchenForm->SchriftartZuweisen();
-        });
-        Dialog(F->ReAnsichtForm, QStringLiteral("ReAnsicht-%1").arg(Pt), Fehler, [this] {
-            F->ReAnsichtForm->setWindowTitle(QStringLiteral("Übersicht aller Tage"));
-            F->ReAnsichtForm->SchriftartZuweisen();
-            F->ReAnsichtForm->setText(F->Daten.TabellenStr());
-        });
-        Dialog(F->HintergrundForm, QStringLiteral("Hintergrund-%1").arg(Pt), Fehler,
-               [this] { F->HintergrundForm->SchriftartZuweisen(Benutzerschrift(), Hintergrundfarbe()); });
+        Dialog(Dialogfenster<THintergrundForm>(*F), QStringLiteral("Hintergrund-%1").arg(Pt), Fehler, {},
+               [this] { Dialogfenster<THintergrundForm>(*F)->ZeileWaehlen(Benutzerschrift(), Hintergrundfarbe()); });
         QVERIFY2(Fehler.isEmpty(), qPrintable(Fehler.join(u'\n')));
     }
 
@@ -191,12 +189,12 @@ private Q_SLOTS:
         QFETCH(int, Punkte);
         QVERIFY(Zeigen(*F, *P, {"Blutzucker", "Insulin", "BE"}, {1, 2}, 2, 2));
         Benutzerschrift().Font.setPointSize(Punkte);
-        F->setHintergrundNr(F->HintergrundNr());
-        F->Edit(2)->clear();  // the empty field
-        F->EditSetFocus(0);
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
+        THauptZugang::setHintergrundNr(*F, THauptZugang::HintergrundNr(*F));
+        Feld(*F, 2)->clear();  // the empty field
+        THauptZugang::EditSetFocus(*F, 0);
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
         QStringList Fehler;
-        for (QWidget* W : std::initializer_list<QWidget*>{F->Button1, F->Edit(2)}) {
+        for (QWidget* W : std::initializer_list<QWidget*>{Kommentarknopf(*F), Feld(*F, 2)}) {
             const QImage Ohne = W->grab().toImage();
             W->setFocus();
             QTRY_VERIFY(W->hasFocus());
@@ -205,7 +203,7 @@ private Q_SLOTS:
                 Fehler << QStringLiteral("%1: the focus changes %2 px").arg(W->objectName()).arg(Breite);
             Bild(F.get(),
                  QStringLiteral("Fokus-%1-%2")
-                     .arg(W == F->Button1 ? QStringLiteral("Knopf") : QStringLiteral("leeres-Feld"))
+                     .arg(W == Kommentarknopf(*F) ? QStringLiteral("Knopf") : QStringLiteral("leeres-Feld"))
                      .arg(Punkte));
         }
         QVERIFY2(Fehler.isEmpty(), qPrintable(Fehler.join(u'\n')));
@@ -217,17 +215,17 @@ private Q_SLOTS:
     {
         QVERIFY(Zeigen(*F, *P, {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}, {1}, 1, 1));
         Benutzerschrift().Font = QFont(QStringLiteral("Liberation Sans"), 72);
-        F->setHintergrundNr(F->HintergrundNr());
+        THauptZugang::setHintergrundNr(*F, THauptZugang::HintergrundNr(*F));
         QCoreApplication::processEvents();
         const QRect Schirm = F->screen()->geometry();
         const auto Ganz = [&](QWidget* W) { return Schirm.contains(QRect(W->mapToGlobal(QPoint(0, 0)), W->size())); };
         QVERIFY(Schirm.contains(F->frameGeometry()));
         QVERIFY(Ganz(F->menuBar()));
-        QVERIFY(Ganz(F->Edit(0)));
+        QVERIFY(Ganz(Feld(*F, 0)));
         auto* Rollen = F->findChild<QScrollArea*>(QStringLiteral("Rollen"));
         QVERIFY(Rollen->verticalScrollBar()->isVisible());
-        F->EditSetFocus(0);
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
+        THauptZugang::EditSetFocus(*F, 0);
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
         // Down through the rows, then Up back to the first: each row with its name whole in sight.
         QList<int> Weg;
         for (int k = 1; k <= 10; ++k)
@@ -237,21 +235,21 @@ private Q_SLOTS:
         for (int i = 0; i < Weg.size(); ++i) {
             const int k = Weg[i];
             QTest::keyClick(QApplication::focusWidget(), i < 10 ? Qt::Key_Down : Qt::Key_Up);
-            QTRY_COMPARE(QApplication::focusWidget(), F->Edit(k));
+            QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, k));
             const QRect Sicht(Rollen->viewport()->mapToGlobal(QPoint(0, 0)), Rollen->viewport()->size());
             QLabel* Name = F->findChild<QLabel*>(QStringLiteral("Label%1").arg(k));
-            const QRect Feld = QRect(F->Edit(k)->mapToGlobal(QPoint(0, 0)), F->Edit(k)->size())
+            const QRect Reihe = QRect(Feld(*F, k)->mapToGlobal(QPoint(0, 0)), Feld(*F, k)->size())
                 | QRect(Name->mapToGlobal(QPoint(0, 0)), Name->size());
             QVERIFY2(
-                Sicht.contains(Feld) && Schirm.contains(Feld),
+                Sicht.contains(Reihe) && Schirm.contains(Reihe),
                 qPrintable(
-                    QStringLiteral("row %1: %2 in %3").arg(k).arg(QDebug::toString(Feld), QDebug::toString(Sicht))));
+                    QStringLiteral("row %1: %2 in %3").arg(k).arg(QDebug::toString(Reihe), QDebug::toString(Sicht))));
             if (i == 9)
                 Bild(F.get(), QStringLiteral("Hauptfenster-72-Zeile10"));
         }
-        F->EditSetFocus(0);
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
-        QVERIFY(Ganz(F->Edit(0)));
+        THauptZugang::EditSetFocus(*F, 0);
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
+        QVERIFY(Ganz(Feld(*F, 0)));
     }
 };
 

@@ -31,17 +31,17 @@ class TestHauptAktionen : public THauptTest {
     void DatumWaehlen(int ADatum, std::function<void(QWidget*)> ADanach = {}, QList<int>* AGezeigt = nullptr)
     {
         BeimNaechstenDialog([=, this](QWidget* D) {
-            QCOMPARE(D, F->GeheDatumForm);
+            QCOMPARE(D, Dialogfenster<TGeheDatumForm>(*F));
             if (AGezeigt)
-                *AGezeigt << int(F->GeheDatumForm->DatePicker->Datum());
+                *AGezeigt << int(Dialogfenster<TGeheDatumForm>(*F)->DatePicker->Datum());
             if (ADanach)
                 BeimNaechstenDialog(ADanach);
             if (ADatum == 0) {
-                QTest::keyClick(F->GeheDatumForm->DatePicker, Qt::Key_Escape);
+                QTest::keyClick(Dialogfenster<TGeheDatumForm>(*F)->DatePicker, Qt::Key_Escape);
                 return;
             }
-            F->GeheDatumForm->DatePicker->setDatum(ADatum);
-            QTest::keyClick(F->GeheDatumForm->DatePicker, Qt::Key_Return);
+            Dialogfenster<TGeheDatumForm>(*F)->DatePicker->setDatum(ADatum);
+            QTest::keyClick(Dialogfenster<TGeheDatumForm>(*F)->DatePicker, Qt::Key_Return);
         });
     }
 
@@ -67,20 +67,20 @@ private Q_SLOTS:
         BeimNaechstenDialog([this](QWidget* D) {
             QCOMPARE(D->windowTitle(), QStringLiteral("Feldbezeichnungen ändern"));
             DatumWaehlen(42009);
-            NamenEingeben(D, F->FelderForm, {"Glukose", "Insulin"});
+            NamenEingeben(D, Dialogfenster<TFelderForm>(*F), {"Glukose", "Insulin"});
         });
         F->show();
         QVERIFY(QTest::qWaitForWindowActive(F.get()));
-        QTRY_VERIFY(!F->Timer1.isActive());
-        QTRY_COMPARE(F->PositionText(), QStringLiteral("Tag: 1/1|1/1"));
-        QCOMPARE(F->Daten.Felder, (QStringList{"Glukose", "Insulin"}));
-        QCOMPARE(F->Daten.Tag(0).Datum, 42009);
-        QCOMPARE(F->Daten.Tag(0).TagDaten(), (TTagDaten{{QString(), QString()}}));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));
-        QCOMPARE(F->Label(1)->text(), QStringLiteral("Glukose"));
-        QCOMPARE(F->StatusText(), QStringLiteral("Strg+E erzeugt einen neuen Eintrag"));
-        QCOMPARE(F->GeheDatumForm->windowTitle(), QStringLiteral("Neues Datum wählen"));
-        QVERIFY(F->Button1->isEnabled());
+        QTRY_VERIFY(THauptZugang::Gestartet(*F));
+        QTRY_COMPARE(Position(*F), QStringLiteral("Tag: 1/1|1/1"));
+        QCOMPARE(THauptZugang::Daten(*F).Felder, (QStringList{"Glukose", "Insulin"}));
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).Datum, 42009);
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten(), (TTagDaten{{QString(), QString()}}));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
+        QCOMPARE(Beschriftung(*F, 1)->text(), QStringLiteral("Glukose"));
+        QCOMPARE(Hinweis(*F), QStringLiteral("Strg+E erzeugt einen neuen Eintrag"));
+        QCOMPARE(Dialogfenster<TGeheDatumForm>(*F)->windowTitle(), QStringLiteral("Neues Datum wählen"));
+        QVERIFY(Kommentarknopf(*F)->isEnabled());
         QCOMPARE(P->Klaenge.size(), 3);  // entry 0 of the new day, then the two steps of the new entry
     }
 
@@ -91,21 +91,21 @@ private Q_SLOTS:
         P->Antworten << A::Ja;
         BeimNaechstenDialog([this](QWidget* D) {
             DatumWaehlen(0);
-            NamenEingeben(D, F->FelderForm, {"Glukose"});
+            NamenEingeben(D, Dialogfenster<TFelderForm>(*F), {"Glukose"});
         });
         F->show();
-        QTRY_VERIFY(!F->Timer1.isActive());
-        QTRY_VERIFY(!F->GeheDatumForm->isVisible());
-        QVERIFY(F->Daten.Felder.isEmpty());
-        QCOMPARE(F->Daten.Count(), 0);
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
-        QVERIFY(!F->Edit(1)->isVisible());
+        QTRY_VERIFY(THauptZugang::Gestartet(*F));
+        QTRY_VERIFY(!Dialogfenster<TGeheDatumForm>(*F)->isVisible());
+        QVERIFY(THauptZugang::Daten(*F).Felder.isEmpty());
+        QCOMPARE(THauptZugang::Daten(*F).Count(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
+        QVERIFY(!Feld(*F, 1)->isVisible());
 
         P->Antworten << A::Ja;
         BeimNaechstenDialog([](QWidget* D) { QTest::keyClick(D, Qt::Key_Escape); });
         Taste(Qt::Key_N);
-        QCOMPARE(F->Daten.Count(), 0);
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
+        QCOMPARE(THauptZugang::Daten(*F).Count(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
     }
 
     // A date that is taken: No brings the dialog back on that date, Yes goes there.
@@ -117,8 +117,8 @@ private Q_SLOTS:
         DatumWaehlen(
             42005,
             [this, &Gezeigt](QWidget*) {
-                Gezeigt << int(F->GeheDatumForm->DatePicker->Datum());
-                QTest::keyClick(F->GeheDatumForm->DatePicker, Qt::Key_Return);
+                Gezeigt << int(Dialogfenster<TGeheDatumForm>(*F)->DatePicker->Datum());
+                QTest::keyClick(Dialogfenster<TGeheDatumForm>(*F)->DatePicker, Qt::Key_Return);
             },
             &Gezeigt);
         Taste(Qt::Key_N);
@@ -127,9 +127,9 @@ private Q_SLOTS:
                               "Do., 01. Jänner 2015 ist bereits vorhanden!\r\nSoll dieser Tag aufgerufen werden?",
                               "Do., 01. Jänner 2015 ist bereits vorhanden!\r\nSoll dieser Tag aufgerufen werden?"}));
         QCOMPARE(Gezeigt, (QList<int>{42009, 42005}));
-        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 1/3|2/2"));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
-        QCOMPARE(F->Daten.Count(), 3);
+        QCOMPARE(Position(*F), QStringLiteral("Tag: 1/3|2/2"));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
+        QCOMPARE(THauptZugang::Daten(*F).Count(), 3);
     }
 
     void NeuerTagZwischenAnderen()
@@ -138,27 +138,27 @@ private Q_SLOTS:
         P->Antworten << A::Ja;
         DatumWaehlen(42010);
         Taste(Qt::Key_N);
-        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 2/3|1/1"));
-        QCOMPARE(F->Daten.Tag(1).Datum, 42010);
-        QCOMPARE(F->Daten.Tag(1).TagDaten(), (TTagDaten{{QString(), QString()}}));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));
+        QCOMPARE(Position(*F), QStringLiteral("Tag: 2/3|1/1"));
+        QCOMPARE(THauptZugang::Daten(*F).Tag(1).Datum, 42010);
+        QCOMPARE(THauptZugang::Daten(*F).Tag(1).TagDaten(), (TTagDaten{{QString(), QString()}}));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
     }
 
     void NeuerEintrag()
     {
         QVERIFY(Zeigen(*F, *P, {"A", "B"}, {2}, 1, 1));
-        F->Edit(2)->setFocus();
+        Feld(*F, 2)->setFocus();
         P->Antworten << A::Nein << A::Ja;
         Taste(Qt::Key_E);
-        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 1/1|1/2"));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(2));  // No: where it was
+        QCOMPARE(Position(*F), QStringLiteral("Tag: 1/1|1/2"));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 2));  // No: where it was
         Taste(Qt::Key_E);
         QCOMPARE(Fragen(), (QStringList(2, "Soll zum Do., 01. Jänner 2015 ein neuer Eintrag hinzugefügt werden?")));
-        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 1/1|3/3"));
-        QCOMPARE(F->Edit(1)->text(), QString());
-        QCOMPARE(F->Edit(2)->text(), QString());
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));
-        QCOMPARE(F->StatusText(), QStringLiteral("Strg+E erzeugt einen neuen Eintrag"));
+        QCOMPARE(Position(*F), QStringLiteral("Tag: 1/1|3/3"));
+        QCOMPARE(Feld(*F, 1)->text(), QString());
+        QCOMPARE(Feld(*F, 2)->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
+        QCOMPARE(Hinweis(*F), QStringLiteral("Strg+E erzeugt einen neuen Eintrag"));
         QCOMPARE(P->Klaenge.size(), 2);
     }
 
@@ -166,7 +166,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<int>>("Eintraege");
         QTest::addColumn<int>("Tag");
-        QTest::addColumn<QString>("Position");
+        QTest::addColumn<QString>("Anzeige");
         QTest::addColumn<QString>("Datum");
         QTest::newRow("2 von 3") << QList<int>{1, 2, 3} << 2 << "Tag: 2/2|3/3"
                                  << "Sa., 03. Jänner 2015";
@@ -179,27 +179,27 @@ private Q_SLOTS:
     {
         QFETCH(QList<int>, Eintraege);
         QFETCH(int, Tag);
-        QFETCH(QString, Position);
+        QFETCH(QString, Anzeige);
         QFETCH(QString, Datum);
         QVERIFY(Zeigen(*F, *P, {"A", "B"}, Eintraege, Tag, 1));
-        F->Daten.Tag(Tag - 1).Kommentar = QStringLiteral("weg");
-        F->Edit(1)->setFocus();
+        THauptZugang::Daten(*F).Tag(Tag - 1).Kommentar = QStringLiteral("weg");
+        Feld(*F, 1)->setFocus();
         P->Antworten << A::Ja;
         F->PopupMenu1Popup();
-        F->PuLoescheTag->trigger();
+        Befehl(*F, "PuLoescheTag")->trigger();
         QCOMPARE(Fragen().value(0),
                  QStringLiteral("Soll der %1 und all seine Einträge wirklich gelöscht werden?")
                      .arg(DatumText(42005 + Tag - 1)));
-        QCOMPARE(F->PositionText(), Position);
-        QCOMPARE(F->Edit(0)->text(), Datum);
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
+        QCOMPARE(Position(*F), Anzeige);
+        QCOMPARE(Feld(*F, 0)->text(), Datum);
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
         const bool EinzigerS = Eintraege.size() == 1;
         QCOMPARE(P->Texte(TFakePlattform::TArt::Information),
                  EinzigerS ? QStringList{"Alle Daten wurden gelöscht!"} : QStringList());
         if (EinzigerS) {
-            QCOMPARE(F->Daten.Tag(0).Kommentar, QString());
-            QCOMPARE(F->Daten.Tag(0).TagDaten(), (TTagDaten{{QString(), QString()}}));
-            QCOMPARE(F->Daten.Felder.size(), 2);
+            QCOMPARE(THauptZugang::Daten(*F).Tag(0).Kommentar, QString());
+            QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten(), (TTagDaten{{QString(), QString()}}));
+            QCOMPARE(THauptZugang::Daten(*F).Felder.size(), 2);
         }
     }
 
@@ -207,35 +207,35 @@ private Q_SLOTS:
     void EintragLoeschen()
     {
         QVERIFY(Zeigen(*F, *P, {"A"}, {5, 1}, 1, 5));
-        F->Edit(1)->setFocus();
+        Feld(*F, 1)->setFocus();
         P->Antworten << A::Nein << A::Ja;
         Taste(Qt::Key_Delete);
-        QCOMPARE(F->Daten.Tag(0).Count(), 5);
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).Count(), 5);
         Taste(Qt::Key_Delete);
         QCOMPARE(Fragen(), (QStringList(2, "Soll der Eintrag 5 von Do., 01. Jänner 2015 wirklich gelöscht werden?")));
-        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 1/2|4/4"));
-        QCOMPARE(F->Edit(1)->text(), QStringLiteral("14"));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));
+        QCOMPARE(Position(*F), QStringLiteral("Tag: 1/2|4/4"));
+        QCOMPARE(Feld(*F, 1)->text(), QStringLiteral("14"));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
 
         Taste(Qt::Key_Up);
         P->Antworten << A::Nein;
         Taste(Qt::Key_Delete);
         QCOMPARE(Fragen().last(),
                  QStringLiteral("Soll der Fr., 02. Jänner 2015 und all seine Einträge wirklich gelöscht werden?"));
-        QCOMPARE(F->Daten.Count(), 2);
+        QCOMPARE(THauptZugang::Daten(*F).Count(), 2);
     }
 
     // Moving onto its own date is refused, then the dialog comes back; a free later date makes it the last day.
     void TagVerschieben()
     {
         QVERIFY(Zeigen(*F, *P, {"A"}, {1, 2, 1}, 1, 1));
-        F->Edit(1)->setFocus();
+        Feld(*F, 1)->setFocus();
         QList<int> Gezeigt;
         DatumWaehlen(
             42005,
             [&](QWidget* D) {
-                Gezeigt << int(F->GeheDatumForm->DatePicker->Datum());
-                F->GeheDatumForm->DatePicker->setDatum(42100);
+                Gezeigt << int(Dialogfenster<TGeheDatumForm>(*F)->DatePicker->Datum());
+                Dialogfenster<TGeheDatumForm>(*F)->DatePicker->setDatum(42100);
                 QTest::keyClick(D, Qt::Key_Return);
             },
             &Gezeigt);
@@ -243,28 +243,29 @@ private Q_SLOTS:
         QCOMPARE(P->Texte(TFakePlattform::TArt::Information),
                  QStringList{"Do., 01. Jänner 2015 kann nicht auf sich selbst verschoben werden!"});
         QCOMPARE(Gezeigt, (QList<int>{42005, 42005}));
-        QCOMPARE(F->GeheDatumForm->windowTitle(), QStringLiteral("Neues Datum zum Verschieben wählen"));
-        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 3/3|1/1"));
-        QCOMPARE(F->Datum(), 42100);
-        QCOMPARE(F->Daten.Tag(0).Datum, 42006);
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
+        QCOMPARE(Dialogfenster<TGeheDatumForm>(*F)->windowTitle(),
+                 QStringLiteral("Neues Datum zum Verschieben wählen"));
+        QCOMPARE(Position(*F), QStringLiteral("Tag: 3/3|1/1"));
+        QCOMPARE(THauptZugang::Datum(*F), 42100);
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).Datum, 42006);
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
     }
 
     // Copying onto a taken date, Yes: the target holds its entries and then the copied ones.
     void TagKopierenAufVorhandenes()
     {
         QVERIFY(Zeigen(*F, *P, {"A"}, {2, 1}, 1, 1));
-        F->Edit(1)->setFocus();
+        Feld(*F, 1)->setFocus();
         P->Antworten << A::Nein << A::Ja;
         DatumWaehlen(42006, [this](QWidget* D) { QTest::keyClick(D, Qt::Key_Return); });
         Taste(Qt::Key_C);
         const QString Frage = QStringLiteral("Fr., 02. Jänner 2015 ist bereits vorhanden! \r\nSollen alle Einträge von "
                                              "Do., 01. Jänner 2015 in Fr., 02. Jänner 2015 kopiert werden?");
         QCOMPARE(Fragen(), (QStringList{Frage, Frage}));
-        QCOMPARE(F->Daten.Tag(1).TagDaten(), (TTagDaten{{"21"}, {"11"}, {"12"}}));
-        QCOMPARE(F->Daten.Tag(0).TagDaten(), (TTagDaten{{"11"}, {"12"}}));
-        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 2/2|3/3"));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
+        QCOMPARE(THauptZugang::Daten(*F).Tag(1).TagDaten(), (TTagDaten{{"21"}, {"11"}, {"12"}}));
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten(), (TTagDaten{{"11"}, {"12"}}));
+        QCOMPARE(Position(*F), QStringLiteral("Tag: 2/2|3/3"));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
     }
 
     void TagKopierenAufFreiesDatum()
@@ -272,10 +273,10 @@ private Q_SLOTS:
         QVERIFY(Zeigen(*F, *P, {"A"}, {2, 1}, 2, 1));
         DatumWaehlen(42000);
         Taste(Qt::Key_C);
-        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 1/3|1/1"));
-        QCOMPARE(F->Daten.Tag(0).Datum, 42000);
-        QCOMPARE(F->Daten.Tag(0).TagDaten(), (TTagDaten{{"21"}}));
-        QCOMPARE(F->Daten.Tag(2).Datum, 42006);
+        QCOMPARE(Position(*F), QStringLiteral("Tag: 1/3|1/1"));
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).Datum, 42000);
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten(), (TTagDaten{{"21"}}));
+        QCOMPARE(THauptZugang::Daten(*F).Tag(2).Datum, 42006);
     }
 
     // The comment: the caption names the day, the text comes back trimmed with CR LF;
@@ -283,69 +284,63 @@ private Q_SLOTS:
     void Kommentar()
     {
         QVERIFY(Zeigen(*F, *P, {"A"}, {1}, 1, 1));
-        F->Daten.Tag(0).Kommentar = QStringLiteral("alt");
-        F->SaveDaten.Assign(F->Daten);
-        F->Edit(1)->setFocus();
+        THauptZugang::Daten(*F).Tag(0).Kommentar = QStringLiteral("alt");
+        THauptZugang::SaveDaten(*F).Assign(THauptZugang::Daten(*F));
+        Feld(*F, 1)->setFocus();
         BeimNaechstenDialog([this](QWidget* D) {
             QCOMPARE(D->windowTitle(), QStringLiteral("Kommentar zum Do., 01. Jänner 2015"));
-            QCOMPARE(F->FelderForm->Text(), QStringLiteral("alt"));
-            F->FelderForm->Button1->click();
+            QCOMPARE(Dialogfenster<TFelderForm>(*F)->Text(), QStringLiteral("alt"));
+            Dialogfenster<TFelderForm>(*F)->Button1->click();
         });
         Taste(Qt::Key_K);
-        QCOMPARE(F->Daten.Tag(0).Kommentar, QStringLiteral("alt\r\n"));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));
-        F->DateiMenuUpdate();
-        QVERIFY(F->Freigegeben(F->MenuDateiSpeichern));
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).Kommentar, QStringLiteral("alt\r\n"));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
+        QVERIFY(Freigegeben(*F, "MenuDatei", Befehl(*F, "MenuDateiSpeichern")));
 
         // The button: space on it, text typed, Escape leaves the comment.
-        F->Button1->setFocus();
+        Kommentarknopf(*F)->setFocus();
         BeimNaechstenDialog([this](QWidget*) {
-            QTest::keyClick(F->FelderForm->RichEdit1, Qt::Key_End, Qt::ControlModifier);
-            QTest::keyClicks(F->FelderForm->RichEdit1, QStringLiteral("  neu  "));
-            QTest::keyClick(F->FelderForm->RichEdit1, Qt::Key_Escape);
+            QTest::keyClick(Dialogfenster<TFelderForm>(*F)->RichEdit1, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(Dialogfenster<TFelderForm>(*F)->RichEdit1, QStringLiteral("  neu  "));
+            QTest::keyClick(Dialogfenster<TFelderForm>(*F)->RichEdit1, Qt::Key_Escape);
         });
-        QTest::keyClick(F->Button1, Qt::Key_Space);
-        QCOMPARE(F->Daten.Tag(0).Kommentar, QStringLiteral("alt\r\n"));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Button1);
+        QTest::keyClick(Kommentarknopf(*F), Qt::Key_Space);
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).Kommentar, QStringLiteral("alt\r\n"));
+        QTRY_COMPARE(QApplication::focusWidget(), Kommentarknopf(*F));
         BeimNaechstenDialog([this](QWidget*) {
-            QTest::keyClick(F->FelderForm->RichEdit1, Qt::Key_End, Qt::ControlModifier);
-            QTest::keyClicks(F->FelderForm->RichEdit1, QStringLiteral("neu  "));
-            F->FelderForm->Button1->click();
+            QTest::keyClick(Dialogfenster<TFelderForm>(*F)->RichEdit1, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(Dialogfenster<TFelderForm>(*F)->RichEdit1, QStringLiteral("neu  "));
+            Dialogfenster<TFelderForm>(*F)->Button1->click();
         });
-        QTest::keyClick(F->Button1, Qt::Key_Space);
-        QCOMPARE(F->Daten.Tag(0).Kommentar, QStringLiteral("alt\r\nneu\r\n"));
+        QTest::keyClick(Kommentarknopf(*F), Qt::Key_Space);
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).Kommentar, QStringLiteral("alt\r\nneu\r\n"));
     }
 
     // New names relabel the rows and pad every entry; the focus goes to the date line.
     void FeldnamenAendern()
     {
         QVERIFY(Zeigen(*F, *P, {"A"}, {2}, 1, 1));
-        F->Edit(1)->setFocus();
+        Feld(*F, 1)->setFocus();
         P->Antworten << A::Ja;
         BeimNaechstenDialog([this](QWidget* D) {
-            QCOMPARE(F->FelderForm->Text(), QStringLiteral("A\r\n"));
-            NamenEingeben(D, F->FelderForm, {"Glukose", "Insulin"});
+            QCOMPARE(Dialogfenster<TFelderForm>(*F)->Text(), QStringLiteral("A\r\n"));
+            NamenEingeben(D, Dialogfenster<TFelderForm>(*F), {"Glukose", "Insulin"});
         });
         Taste(Qt::Key_B);
         QCOMPARE(Fragen(), QStringList{"Felderanzahl hat sich geändert! Trotzdem fortfahren?"});
-        QCOMPARE(F->Daten.Felder, (QStringList{"Glukose", "Insulin"}));
-        QCOMPARE(F->Daten.Tag(0).TagDaten(), (TTagDaten{{"11", QString()}, {"12", QString()}}));
-        QCOMPARE(F->Label(2)->text(), QStringLiteral("Insulin"));
-        QVERIFY(F->Edit(2)->isVisible());
-        QCOMPARE(F->Edit(1)->text(), QStringLiteral("11"));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
+        QCOMPARE(THauptZugang::Daten(*F).Felder, (QStringList{"Glukose", "Insulin"}));
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten(), (TTagDaten{{"11", QString()}, {"12", QString()}}));
+        QCOMPARE(Beschriftung(*F, 2)->text(), QStringLiteral("Insulin"));
+        QVERIFY(Feld(*F, 2)->isVisible());
+        QCOMPARE(Feld(*F, 1)->text(), QStringLiteral("11"));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
     }
 
     // What the update enables, and that a disabled command's shortcut does nothing.
     void Freigaben()
     {
         QVERIFY(Zeigen(*F, *P, {}, {}, 0, 0));
-        F->AktMenuUpdate();
-        QList<bool> Frei;
-        for (QAction* A : F->MenuAkt->actions())
-            if (!A->isSeparator())
-                Frei << F->Freigegeben(A);
-        QCOMPARE(Frei,
+        QCOMPARE(MenuFreigaben(*F, "MenuAkt"),
                  (QList<bool>{true, false, false, false, false, false, false, false, false, false, false, false}));
         Taste(Qt::Key_E);
         Taste(Qt::Key_K);
@@ -358,12 +353,8 @@ private Q_SLOTS:
 
         F = std::make_unique<TForm1>();
         QVERIFY(Zeigen(*F, *P, {"A"}, {0}, 1, 0));
-        F->AktMenuUpdate();
-        Frei.clear();
-        for (QAction* A : F->MenuAkt->actions())
-            if (!A->isSeparator())
-                Frei << F->Freigegeben(A);
-        QCOMPARE(Frei, (QList<bool>{true, true, true, true, true, true, true, true, true, false, true, true}));
+        QCOMPARE(MenuFreigaben(*F, "MenuAkt"),
+                 (QList<bool>{true, true, true, true, true, true, true, true, true, false, true, true}));
     }
 };
 

@@ -63,7 +63,7 @@ private:
             P->Antworten << A::Nein;
         F->show();
         const bool OkS = QTest::qWaitForWindowActive(F.get())
-            && QTest::qWaitFor([this] { return !F->Timer1.isActive(); }) && P->Antworten.isEmpty();
+            && QTest::qWaitFor([this] { return THauptZugang::Gestartet(*F); }) && P->Antworten.isEmpty();
         StartMeldungen = P->Meldungen;
         P->Meldungen.clear();
         return OkS;
@@ -74,7 +74,7 @@ private Q_SLOTS:
     void ErsterStart()
     {
         QVERIFY(Starten({}));
-        QCOMPARE(F->Filename(), TForm1::DatenOrdner());
+        QCOMPARE(THauptZugang::Filename(*F), DatenOrdner());
         const TSchriftart& S = Benutzerschrift();
         QCOMPARE(S.Font.family(), QStringLiteral("Courier New"));
         QCOMPARE(S.Font.pointSize(), 12);
@@ -82,12 +82,12 @@ private Q_SLOTS:
         QCOMPARE(S.Farbe, QGuiApplication::palette().color(QPalette::WindowText));
         QCOMPARE(int(S.Zeichensatz), 0);
         QVERIFY(!S.Font.bold() && !S.Font.italic() && !S.Font.underline() && !S.Font.strikeOut());
-        QCOMPARE(F->HintergrundNr(), 1);
+        QCOMPARE(THauptZugang::HintergrundNr(*F), 1);
         QCOMPARE(Hintergrundfarbe(), QColor(Qt::white));
-        QCOMPARE(F->Edit(1)->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(Feld(*F, 1)->font().family(), QStringLiteral("Courier New"));
         F->close();
         QSettings G = Gespeichert();
-        QCOMPARE(G.value("Filename").toString(), TForm1::DatenOrdner());
+        QCOMPARE(G.value("Filename").toString(), DatenOrdner());
         QCOMPARE(G.value("HintColor").toInt(), 1);
         QCOMPARE(G.value("FontName").toString(), QStringLiteral("Courier New"));
         QCOMPARE(G.value("FontSize").toInt(), 12);
@@ -96,7 +96,8 @@ private Q_SLOTS:
         QCOMPARE(G.value("FontStyle").toInt(), 0);
     }
 
-    // Stored values, good and bad: what the start makes of them. Nothing crashes, nothing is asked.
+    // Stored values as the window takes them: the row, the font and its colour on every control,
+    // and saved again as they came. What each bad value loads as is in TestEinstellungen.
     void Werte_data()
     {
         QTest::addColumn<QVariantMap>("Werte");
@@ -106,26 +107,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("Stil");
         QTest::addColumn<quint32>("Farbe");
         QTest::newRow("HintColor 25") << QVariantMap{{"HintColor", 25}} << 0 << "Courier New" << 12 << 0 << 0xFF000008u;
-        QTest::newRow("HintColor -1") << QVariantMap{{"HintColor", -1}} << 0 << "Courier New" << 12 << 0 << 0xFF000008u;
         QTest::newRow("HintColor 18") << QVariantMap{{"HintColor", 18}} << 18 << "Courier New" << 12 << 0
                                       << 0xFF000008u;
-        QTest::newRow("HintColor Text") << QVariantMap{{"HintColor", "gelb"}} << 1 << "Courier New" << 12 << 0
-                                        << 0xFF000008u;
-        QTest::newRow("FontStyle 3") << QVariantMap{{"FontStyle", 3}} << 1 << "Courier New" << 12 << 3 << 0xFF000008u;
         QTest::newRow("FontStyle 6") << QVariantMap{{"FontStyle", 6}} << 1 << "Courier New" << 12 << 6 << 0xFF000008u;
-        QTest::newRow("FontName leer") << QVariantMap{{"FontName", ""}} << 1 << "Courier New" << 12 << 0 << 0xFF000008u;
         QTest::newRow("FontName Arial") << QVariantMap{{"FontName", "Arial"}, {"FontSize", 48}} << 1 << "Arial" << 48
                                         << 0 << 0xFF000008u;
-        QTest::newRow("FontSize Text") << QVariantMap{{"FontSize", "riesig"}} << 1 << "Courier New" << 12 << 0
-                                       << 0xFF000008u;
-        QTest::newRow("FontSize 0") << QVariantMap{{"FontSize", 0}} << 1 << "Courier New" << 12 << 0 << 0xFF000008u;
-        QTest::newRow("FontColor Rot") << QVariantMap{{"FontColor", 255}} << 1 << "Courier New" << 12 << 0 << 0xFFu;
         QTest::newRow("FontColor Braun") << QVariantMap{{"FontColor", 0x8B5A2B}} << 1 << "Courier New" << 12 << 0
                                          << 0x8B5A2Bu;
         QTest::newRow("FontColor System")
             << QVariantMap{{"FontColor", -16777208}} << 1 << "Courier New" << 12 << 0 << 0xFF000008u;
-        QTest::newRow("FontColor Text") << QVariantMap{{"FontColor", "rot"}} << 1 << "Courier New" << 12 << 0
-                                        << 0xFF000008u;
     }
     void Werte()
     {
@@ -137,13 +127,13 @@ private Q_SLOTS:
         QFETCH(quint32, Farbe);
         QVERIFY(Starten(Werte));
         const TSchriftart& S = Benutzerschrift();
-        QCOMPARE(F->HintergrundNr(), Zeile);
+        QCOMPARE(THauptZugang::HintergrundNr(*F), Zeile);
         QCOMPARE(Hintergrundfarbe(), QColor(Farbliste[size_t(Zeile)].Farbe));
         QCOMPARE(S.Font.family(), Name);
         QCOMPARE(S.Font.pointSize(), Punkte);
         QCOMPARE((S.Font.italic() ? 1 : 0) | (S.Font.bold() ? 2 : 0) | (S.Font.underline() ? 4 : 0), Stil);
         QCOMPARE(FarbCode(S), Farbe);
-        QCOMPARE(F->Edit(0)->font(), S.Font);
+        QCOMPARE(Feld(*F, 0)->font(), S.Font);
         // Saved again unchanged.
         F->close();
         QSettings G = Gespeichert();
@@ -152,8 +142,9 @@ private Q_SLOTS:
         QCOMPARE(G.value("HintColor").toInt(), Zeile);
     }
 
-    // The file: the command line wins and the stored one is not opened; a stored file that is gone
-    // leaves its folder, or the data folder when that is gone too.
+    // The file the start opens: the command line wins and the stored one is not even read; a stored
+    // file that is gone leaves its folder, no day, and the first-run question. Every choice of
+    // file is in TestEinstellungen.
     void Dateiname_data()
     {
         QTest::addColumn<QString>("GespeichertDatei");
@@ -165,9 +156,6 @@ private Q_SLOTS:
         QTest::newRow("Kommandozeile gewinnt") << "kaputt.MRV"
                                                << "b.MRV"
                                                << "b.MRV";
-        QTest::newRow("Kommandozeile fehlt") << "a.MRV"
-                                             << "fehlt.MRV"
-                                             << "a.MRV";
         QTest::newRow("Datei fehlt, Ordner nicht") << "weg.MRV"
                                                    << ""
                                                    << "/";
@@ -187,10 +175,10 @@ private Q_SLOTS:
         const bool DateiS = Geoeffnet.endsWith(u".MRV");
         QVERIFY(Starten({{"Filename", Pfad(GespeichertDatei.toLatin1())}}, Start, !DateiS));
         const QString Erwartet = Geoeffnet == u"/" ? Pfad("")
-            : Geoeffnet == u"Daten"                ? TForm1::DatenOrdner()
+            : Geoeffnet == u"Daten"                ? DatenOrdner()
                                                    : Pfad(Geoeffnet.toLatin1());
-        QCOMPARE(F->Filename(), Erwartet);
-        QCOMPARE(F->TagNr(), DateiS ? 1 : 0);
+        QCOMPARE(THauptZugang::Filename(*F), Erwartet);
+        QCOMPARE(THauptZugang::TagNr(*F), DateiS ? 1 : 0);
         // Only the first-run question where no file opened; the broken stored file was never read.
         QCOMPARE(StartMeldungen.size(), DateiS ? 0 : 1);
     }
@@ -200,14 +188,14 @@ private Q_SLOTS:
     {
         QVERIFY(DateiSchreiben(Pfad("a.MRV"), Beispiel));
         QVERIFY(Starten({}, Pfad("a.MRV"), false));
-        F->MenuDateiClose->trigger();
+        Befehl(*F, "MenuDateiClose")->trigger();
         QCOMPARE(Gespeichert().value("Filename").toString(), Pfad(""));
         F->close();
         QCOMPARE(Gespeichert().value("Filename").toString(), Pfad(""));
         QVERIFY(Pfad("").endsWith(QDir::separator()));
         QVERIFY(Starten({}));
-        QCOMPARE(F->Filename(), Pfad(""));
-        QCOMPARE(F->TagNr(), 0);
+        QCOMPARE(THauptZugang::Filename(*F), Pfad(""));
+        QCOMPARE(THauptZugang::TagNr(*F), 0);
     }
 
     // Ansicht → Schriftart: the font and its colour for every control at once, saved; cancelled, nothing.
@@ -215,17 +203,17 @@ private Q_SLOTS:
     {
         QVERIFY(DateiSchreiben(Pfad("a.MRV"), Beispiel));
         QVERIFY(Starten({}, Pfad("a.MRV"), false));
-        F->Edit(1)->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));
+        Feld(*F, 1)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
         QFont Neu(QStringLiteral("Liberation Serif"), 30);
         Neu.setBold(true);
         Neu.setUnderline(true);
         P->Schriften << TSchriftart{Neu, QColor(0x000080)} << std::nullopt;
-        F->MenuAnsSchriftart->trigger();
-        QCOMPARE(F->Edit(0)->font().family(), QStringLiteral("Liberation Serif"));
-        QCOMPARE(F->Label(0)->font().pointSize(), 30);
-        QCOMPARE(F->Edit(0)->palette().color(QPalette::Text), QColor(0x000080));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));
+        Befehl(*F, "MenuAnsSchriftart")->trigger();
+        QCOMPARE(Feld(*F, 0)->font().family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(Beschriftung(*F, 0)->font().pointSize(), 30);
+        QCOMPARE(Feld(*F, 0)->palette().color(QPalette::Text), QColor(0x000080));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
         QSettings G = Gespeichert();
         QCOMPARE(G.value("FontName").toString(), QStringLiteral("Liberation Serif"));
         QCOMPARE(G.value("FontSize").toInt(), 30);
@@ -233,34 +221,34 @@ private Q_SLOTS:
         QCOMPARE(G.value("FontColor").toInt(), 0x800000);
 
         Gespeichert().setValue("FontSize", 99);  // a cancelled dialog saves nothing
-        F->MenuAnsSchriftart->trigger();
+        Befehl(*F, "MenuAnsSchriftart")->trigger();
         QCOMPARE(Gespeichert().value("FontSize").toInt(), 99);
         QCOMPARE(Benutzerschrift().Font.pointSize(), 30);
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
     }
 
     // Ansicht → Schrifthintergrund by keys: the colour everywhere, saved; Escape keeps the old one.
     void Hintergrund()
     {
         QVERIFY(Starten({}));
-        F->Edit(0)->setFocus();
+        Feld(*F, 0)->setFocus();
         BeimNaechstenDialog([](QWidget* D) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // Gelb
             QTest::keyClick(D, Qt::Key_Return);
         });
-        F->MenuAnsHintergrund->trigger();
-        QCOMPARE(F->HintergrundNr(), 2);
-        QCOMPARE(F->Edit(3)->palette().color(QPalette::Base), QColor(Qt::yellow));
+        Befehl(*F, "MenuAnsHintergrund")->trigger();
+        QCOMPARE(THauptZugang::HintergrundNr(*F), 2);
+        QCOMPARE(Feld(*F, 3)->palette().color(QPalette::Base), QColor(Qt::yellow));
         QCOMPARE(Gespeichert().value("HintColor").toInt(), 2);
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
         BeimNaechstenDialog([](QWidget* D) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
             QTest::keyClick(D, Qt::Key_Escape);
         });
-        F->MenuAnsHintergrund->trigger();
-        QCOMPARE(F->HintergrundNr(), 2);
-        QCOMPARE(F->HintergrundForm->HintergrundNr(), 2);
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
+        Befehl(*F, "MenuAnsHintergrund")->trigger();
+        QCOMPARE(THauptZugang::HintergrundNr(*F), 2);
+        QCOMPARE(Dialogfenster<THintergrundForm>(*F)->HintergrundNr(), 2);
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
     }
 
     // Settings that cannot be written (here a folder where the file should be): said once, in
@@ -280,8 +268,8 @@ private Q_SLOTS:
                 QTest::keyClick(QApplication::focusWidget(), Taste);
                 QTest::keyClick(D, Qt::Key_Return);
             });
-            F->MenuAnsHintergrund->trigger();
-            QCOMPARE(F->HintergrundNr(), Taste == Qt::Key_Down ? 2 : 1);
+            Befehl(*F, "MenuAnsHintergrund")->trigger();
+            QCOMPARE(THauptZugang::HintergrundNr(*F), Taste == Qt::Key_Down ? 2 : 1);
         }
         F->close();
         QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler),
@@ -310,13 +298,13 @@ private Q_SLOTS:
         P->Antworten << (JaS ? A::Ja : A::Nein);
         if (SchriftS) {
             P->Schriften << TSchriftart{QFont(QStringLiteral("Courier New"), 12), Qt::white};
-            F->MenuAnsSchriftart->trigger();
+            Befehl(*F, "MenuAnsSchriftart")->trigger();
         } else {
             BeimNaechstenDialog([this](QWidget* D) {
-                F->HintergrundForm->ListBox1->setCurrentRow(0);  // Schwarz
+                Dialogfenster<THintergrundForm>(*F)->ListBox1->setCurrentRow(0);  // Schwarz
                 QTest::keyClick(D, Qt::Key_Return);
             });
-            F->MenuAnsHintergrund->trigger();
+            Befehl(*F, "MenuAnsHintergrund")->trigger();
         }
         const QString Erwartet = SchriftS
             ? QStringLiteral("Die Schriftfarbe Weiß hebt sich vom Hintergrund Weiß nur im Verhältnis 1,0 : 1 ab.")
@@ -325,8 +313,8 @@ private Q_SLOTS:
         QCOMPARE(P->Texte(TFakePlattform::TArt::Frage).size(), 1);
         QVERIFY2(P->Texte(TFakePlattform::TArt::Frage)[0].startsWith(Erwartet),
                  qPrintable(P->Texte(TFakePlattform::TArt::Frage)[0]));
-        QCOMPARE(F->HintergrundNr(), JaS ? 0 : 1);
-        QCOMPARE(F->HintergrundForm->HintergrundNr(), JaS ? 0 : 1);
+        QCOMPARE(THauptZugang::HintergrundNr(*F), JaS ? 0 : 1);
+        QCOMPARE(Dialogfenster<THintergrundForm>(*F)->HintergrundNr(), JaS ? 0 : 1);
         QCOMPARE(Benutzerschrift().Farbe, QColor(Qt::black));
         QCOMPARE(Gespeichert().contains("HintColor"), JaS);
     }

@@ -1,5 +1,6 @@
 #include "CsvTabelle.h"
 #include "Datumliste.h"
+#include "Felder.h"
 #include "GuiTestMain.h"
 #include "Haupt.h"
 #include "HauptTest.h"
@@ -44,21 +45,21 @@ class TestHauptFinden : public THauptTest {
     {
         if (!Zeigen(*F, *P, {"Blutzucker", "Insulin"}, {1, 3, 2}, 2, 1))
             return false;
-        F->Daten.Tag(0).Kommentar = QStringLiteral("Arzt, Zucker zu hoch\r\n");
-        F->Daten.Tag(2).Kommentar = QStringLiteral("zuckerfrei gegessen\r\n");
-        F->SaveDaten.Assign(F->Daten);
-        F->EditSetFocus(1);
-        return QTest::qWaitFor([this] { return QApplication::focusWidget() == F->Edit(1); });
+        THauptZugang::Daten(*F).Tag(0).Kommentar = QStringLiteral("Arzt, Zucker zu hoch\r\n");
+        THauptZugang::Daten(*F).Tag(2).Kommentar = QStringLiteral("zuckerfrei gegessen\r\n");
+        THauptZugang::SaveDaten(*F).Assign(THauptZugang::Daten(*F));
+        THauptZugang::EditSetFocus(*F, 1);
+        return QTest::qWaitFor([this] { return QApplication::focusWidget() == Feld(*F, 1); });
     }
 
     // The days of the diary with these dates, in its order, as an overview holds them.
     TDaten Auswahl(const QList<int>& ATage) const
     {
         TDaten A;
-        A.Felder = F->Daten.Felder;
-        for (int i = 0; i < F->Daten.Count(); ++i)
-            if (ATage.contains(F->Daten.Tag(i).Datum))
-                A.Add(F->Daten.Tag(i));
+        A.Felder = THauptZugang::Daten(*F).Felder;
+        for (int i = 0; i < THauptZugang::Daten(*F).Count(); ++i)
+            if (ATage.contains(THauptZugang::Daten(*F).Tag(i).Datum))
+                A.Add(THauptZugang::Daten(*F).Tag(i));
         return A;
     }
 
@@ -69,8 +70,10 @@ private Q_SLOTS:
         for (QObject* O : F->children())
             if (qobject_cast<QDialog*>(O))
                 Dialoge << O;
-        QCOMPARE(Dialoge.indexOf(F->DatumlisteForm), Dialoge.indexOf(reinterpret_cast<QObject*>(F->FelderForm)) + 1);
-        QCOMPARE(Dialoge.indexOf(F->SuchenForm), Dialoge.indexOf(F->DatumlisteForm) + 2);
+        QCOMPARE(Dialoge.indexOf(Dialogfenster<TDatumlisteForm>(*F)),
+                 Dialoge.indexOf(Dialogfenster<TFelderForm>(*F)) + 1);
+        QCOMPARE(Dialoge.indexOf(Dialogfenster<TSuchenForm>(*F)),
+                 Dialoge.indexOf(Dialogfenster<TDatumlisteForm>(*F)) + 2);
     }
 
     // Ctrl+G lists the days newest first with the day on show selected; the line picked is shown at its
@@ -79,7 +82,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("Hinauf");
         QTest::addColumn<int>("TagNr");
-        QTest::addColumn<QString>("Position");
+        QTest::addColumn<QString>("Anzeige");
         QTest::newRow("dritter Tag") << 1 << 3 << "Tag: 3/3|2/2";
         QTest::newRow("derselbe Tag") << 0 << 2 << "Tag: 2/3|3/3";
     }
@@ -87,15 +90,15 @@ private Q_SLOTS:
     {
         QFETCH(int, Hinauf);
         QFETCH(int, TagNr);
-        QFETCH(QString, Position);
+        QFETCH(QString, Anzeige);
         QVERIFY(DreiTage());
         QStringList Gezeigt;
         int Zeile = -1;
         QWidget* Fokus = nullptr;
         BeimNaechstenDialog([&](QWidget* D) {
-            QCOMPARE(D, F->DatumlisteForm);
-            Gezeigt = Zeilen(F->DatumlisteForm->ListBox1);
-            Zeile = F->DatumlisteForm->ListBox1->currentRow();
+            QCOMPARE(D, Dialogfenster<TDatumlisteForm>(*F));
+            Gezeigt = Zeilen(Dialogfenster<TDatumlisteForm>(*F)->findChild<TListBox*>(QStringLiteral("ListBox1")));
+            Zeile = Dialogfenster<TDatumlisteForm>(*F)->findChild<TListBox*>(QStringLiteral("ListBox1"))->currentRow();
             Fokus = QApplication::focusWidget();
             for (int i = 0; i < Hinauf; ++i)
                 QTest::keyClick(Fokus, Qt::Key_Up);
@@ -104,10 +107,10 @@ private Q_SLOTS:
         Taste(Qt::Key_G);
         QCOMPARE(Gezeigt, (QStringList{"Sa., 03. Jänner 2015", "Fr., 02. Jänner 2015", "Do., 01. Jänner 2015"}));
         QCOMPARE(Zeile, 1);
-        QCOMPARE(Fokus, F->DatumlisteForm->ListBox1);
-        QCOMPARE(F->TagNr(), TagNr);
-        QCOMPARE(F->PositionText(), Position);
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
+        QCOMPARE(Fokus, Dialogfenster<TDatumlisteForm>(*F)->findChild<TListBox*>(QStringLiteral("ListBox1")));
+        QCOMPARE(THauptZugang::TagNr(*F), TagNr);
+        QCOMPARE(Position(*F), Anzeige);
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
     }
 
     // Escape changes nothing: the same entry, the focus back where it was, no sound.
@@ -120,8 +123,8 @@ private Q_SLOTS:
             QTest::keyClick(D, Qt::Key_Escape);
         });
         Taste(Qt::Key_G);
-        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 2/3|1/3"));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));
+        QCOMPARE(Position(*F), QStringLiteral("Tag: 2/3|1/3"));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
         QVERIFY(P->Klaenge.isEmpty());
     }
 
@@ -130,11 +133,11 @@ private Q_SLOTS:
     {
         QVERIFY(DreiTage());
         BeimNaechstenDialog([this](QWidget*) {
-            F->DatumlisteForm->ListBox1->setCurrentRow(-1);
-            F->DatumlisteForm->Button1->click();
+            Dialogfenster<TDatumlisteForm>(*F)->findChild<TListBox*>(QStringLiteral("ListBox1"))->setCurrentRow(-1);
+            Dialogfenster<TDatumlisteForm>(*F)->Button1->click();
         });
         F->MenuSprungGeheZuTagClick();
-        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 3/3|2/2"));
+        QCOMPARE(Position(*F), QStringLiteral("Tag: 3/3|2/2"));
     }
 
     // The context menu's item opens the same list.
@@ -142,14 +145,16 @@ private Q_SLOTS:
     {
         QVERIFY(DreiTage());
         BeimNaechstenDialog([this](QWidget*) {
-            QTest::keyClick(F->DatumlisteForm->ListBox1, Qt::Key_End);
-            QTest::keyClick(F->DatumlisteForm->ListBox1, Qt::Key_Return);
+            QTest::keyClick(Dialogfenster<TDatumlisteForm>(*F)->findChild<TListBox*>(QStringLiteral("ListBox1")),
+                            Qt::Key_End);
+            QTest::keyClick(Dialogfenster<TDatumlisteForm>(*F)->findChild<TListBox*>(QStringLiteral("ListBox1")),
+                            Qt::Key_Return);
         });
         F->PopupMenu1Popup();
-        QVERIFY(F->PuGeheZuTag->isEnabled());
-        F->PuGeheZuTag->trigger();
-        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 1/3|1/1"));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
+        QVERIFY(Befehl(*F, "PuGeheZuTag")->isEnabled());
+        Befehl(*F, "PuGeheZuTag")->trigger();
+        QCOMPARE(Position(*F), QStringLiteral("Tag: 1/3|1/1"));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
     }
 
     // Ctrl+F, typed text, Enter searches, Enter in the hit list shows the day: its last entry, the date line.
@@ -159,29 +164,29 @@ private Q_SLOTS:
         QVERIFY(DreiTage());
         QStringList Treffer;
         BeimNaechstenDialog([&](QWidget* D) {
-            QCOMPARE(D, F->SuchenForm);
+            QCOMPARE(D, Dialogfenster<TSuchenForm>(*F));
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("zucker"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            Treffer = Zeilen(F->SuchenForm->ListBox1);
+            Treffer = Zeilen(Dialogfenster<TSuchenForm>(*F)->findChild<TListBox*>(QStringLiteral("ListBox1")));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         Taste(Qt::Key_F);
         QCOMPARE(Treffer, (QStringList{"Do., 01. Jänner 2015", "Sa., 03. Jänner 2015"}));
-        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 3/3|2/2"));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
+        QCOMPARE(Position(*F), QStringLiteral("Tag: 3/3|2/2"));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
 
         QString Text;
         BeimNaechstenDialog([&](QWidget* D) {
-            Text = F->SuchenForm->Edit1->selectedText();
-            F->SuchenForm->CheckBox1->click();
+            Text = Dialogfenster<TSuchenForm>(*F)->Edit1->selectedText();
+            Dialogfenster<TSuchenForm>(*F)->CheckBox1->click();
             QTest::keyClick(D, Qt::Key_Escape);
         });
         Taste(Qt::Key_F);
         QCOMPARE(Text, QStringLiteral("zucker"));
-        QVERIFY(F->SuchenForm->CheckBox1->isChecked());
-        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 3/3|2/2"));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
+        QVERIFY(Dialogfenster<TSuchenForm>(*F)->CheckBox1->isChecked());
+        QCOMPARE(Position(*F), QStringLiteral("Tag: 3/3|2/2"));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
     }
 
     // Nothing found, then Schließen: the message, and the position and focus unchanged.
@@ -192,16 +197,16 @@ private Q_SLOTS:
         BeimNaechstenDialog([&](QWidget*) {
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Insulin"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            OkS = F->SuchenForm->Button2->isEnabled();
+            OkS = Dialogfenster<TSuchenForm>(*F)->Button2->isEnabled();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         });
         Taste(Qt::Key_F);
-        QTRY_VERIFY(!F->SuchenForm->isVisible());
+        QTRY_VERIFY(!Dialogfenster<TSuchenForm>(*F)->isVisible());
         QVERIFY(!OkS);
         QCOMPARE(P->Texte(TFakePlattform::TArt::Information),
                  QStringList{"Der Kommentar \"Insulin\" wurde nicht gefunden!"});
-        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 2/3|1/3"));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));
+        QCOMPARE(Position(*F), QStringLiteral("Tag: 2/3|1/3"));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
     }
 
     // Without a day neither command opens, nor the context menu's item; a value typed before either
@@ -211,17 +216,17 @@ private Q_SLOTS:
         QVERIFY(Zeigen(*F, *P, {"A"}, {}, 0, 0));
         Taste(Qt::Key_G);
         Taste(Qt::Key_F);
-        QVERIFY(!F->DatumlisteForm->isVisible() && !F->SuchenForm->isVisible());
+        QVERIFY(!Dialogfenster<TDatumlisteForm>(*F)->isVisible() && !Dialogfenster<TSuchenForm>(*F)->isVisible());
         F->PopupMenu1Popup();
-        QVERIFY(!F->PuGeheZuTag->isEnabled());
+        QVERIFY(!Befehl(*F, "PuGeheZuTag")->isEnabled());
 
         F = std::make_unique<TForm1>();
         QVERIFY(DreiTage());
-        F->Edit(1)->selectAll();
-        QTest::keyClicks(F->Edit(1), QStringLiteral("99"));
+        Feld(*F, 1)->selectAll();
+        QTest::keyClicks(Feld(*F, 1), QStringLiteral("99"));
         BeimNaechstenDialog([](QWidget* D) { QTest::keyClick(D, Qt::Key_Escape); });
         Taste(Qt::Key_G);
-        QCOMPARE(F->Daten.Tag(1).TagDaten()[0][0], QStringLiteral("99"));
+        QCOMPARE(THauptZugang::Daten(*F).Tag(1).TagDaten()[0][0], QStringLiteral("99"));
     }
 
     // The overviews: the day on show, its week from Monday to Sunday, all days; the title, the text,
@@ -245,15 +250,15 @@ private Q_SLOTS:
         const QList<int> Alle{42008, 42009, 42012, 42015, 42016};
         QVERIFY(Zeigen(*F, *P, {"Blutzucker", "Insulin"}, {1, 2, 1, 2, 1}, 4, 1, Alle));
         Benutzerschrift().Font = QFont(QStringLiteral("Liberation Sans"), 17);
-        F->Edit(2)->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(2));
+        Feld(*F, 2)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 2));
         QString Gesehen, Text;
         int Punkte = 0;
         BeimNaechstenDialog([&](QWidget* D) {
-            QCOMPARE(D, F->ReAnsichtForm);
+            QCOMPARE(D, Dialogfenster<TReAnsichtForm>(*F));
             Gesehen = D->windowTitle();
-            Text = F->ReAnsichtForm->Text();
-            Punkte = F->ReAnsichtForm->RichEdit1->font().pointSize();
+            Text = Dialogfenster<TReAnsichtForm>(*F)->Text();
+            Punkte = Dialogfenster<TReAnsichtForm>(*F)->RichEdit1->font().pointSize();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
         Taste(Qt::Key(Kurztaste));  // Ctrl+A too reaches the menu, not the field box
@@ -261,8 +266,8 @@ private Q_SLOTS:
         QCOMPARE(Gesehen, Titel);
         QCOMPARE(Text, Erwartet.TabellenStr());
         QCOMPARE(Punkte, 17);
-        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 4/5|1/2"));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(2));
+        QCOMPARE(Position(*F), QStringLiteral("Tag: 4/5|1/2"));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 2));
     }
 
     // The overview saved as a table holds the same days, taken from the diary: a value changed in
@@ -273,18 +278,18 @@ private Q_SLOTS:
         QFETCH(int, Kurztaste);
         QFETCH(QList<int>, Tage);
         QVERIFY(Zeigen(*F, *P, {"Blutzucker", "Insulin"}, {1, 2, 1, 2, 1}, 4, 1, {42008, 42009, 42012, 42015, 42016}));
-        F->Daten.Tag(3).Kommentar = QStringLiteral("Sport;\r\nabends\r\n");
-        F->SaveDaten.Assign(F->Daten);
+        THauptZugang::Daten(*F).Tag(3).Kommentar = QStringLiteral("Sport;\r\nabends\r\n");
+        THauptZugang::SaveDaten(*F).Assign(THauptZugang::Daten(*F));
         QTemporaryDir Ordner;
         const QString Datei = Ordner.filePath(QStringLiteral("uebersicht.CSV"));
         P->Dateien << Datei;
         P->Filter << int(TBerichtFilter::Csv);
         bool TageS = false;
         BeimNaechstenDialog([&](QWidget* D) {
-            TageS = F->ReAnsichtForm->Tage() != nullptr;
-            QTest::keyClick(F->ReAnsichtForm->RichEdit1, Qt::Key_End, Qt::ControlModifier);
-            QTest::keyClicks(F->ReAnsichtForm->RichEdit1, QStringLiteral("999"));
-            QTest::keyClick(F->ReAnsichtForm->RichEdit1, Qt::Key_U, Qt::ControlModifier);
+            TageS = Dialogfenster<TReAnsichtForm>(*F)->Tage() != nullptr;
+            QTest::keyClick(Dialogfenster<TReAnsichtForm>(*F)->RichEdit1, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(Dialogfenster<TReAnsichtForm>(*F)->RichEdit1, QStringLiteral("999"));
+            QTest::keyClick(Dialogfenster<TReAnsichtForm>(*F)->RichEdit1, Qt::Key_U, Qt::ControlModifier);
             QTest::keyClick(D, Qt::Key_Escape);
         });
         Taste(Qt::Key(Kurztaste));
@@ -296,17 +301,17 @@ private Q_SLOTS:
         QCOMPARE(Inhalt, CsvTabelle(Erwartet));
         QVERIFY(!Inhalt.contains("999"));
         QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler), QStringList{});
-        QCOMPARE(F->ReAnsichtForm->Tage(), nullptr);
+        QCOMPARE(Dialogfenster<TReAnsichtForm>(*F)->Tage(), nullptr);
     }
 
     // A day without entries still has its overview: the date line and the comment.
     void UebersichtOhneEintraege()
     {
         QVERIFY(Zeigen(*F, *P, {"A"}, {0}, 1, 0));
-        F->Daten.Tag(0).Kommentar = QStringLiteral("nur ein Kommentar\r\n");
+        THauptZugang::Daten(*F).Tag(0).Kommentar = QStringLiteral("nur ein Kommentar\r\n");
         QString Text;
         BeimNaechstenDialog([&](QWidget* D) {
-            Text = F->ReAnsichtForm->Text();
+            Text = Dialogfenster<TReAnsichtForm>(*F)->Text();
             QTest::keyClick(D, Qt::Key_Escape);
         });
         Taste(Qt::Key_T);
@@ -318,20 +323,19 @@ private Q_SLOTS:
     void DruckenUntermenue()
     {
         QVERIFY(Zeigen(*F, *P, {"A"}, {}, 0, 0));
-        F->DateiMenuUpdate();
-        QVERIFY(!F->Freigegeben(F->MenuDateiDrucken->menuAction()));
-        F->MenuDateiDruckenTagesansicht->trigger();  // nothing opens: an unasked dialog would fail
-        QVERIFY(!F->ReAnsichtForm->isVisible());
+        QVERIFY(!Freigegeben(*F, "MenuDatei", Menu(*F, "MenuDateiDrucken")->menuAction()));
+        Befehl(*F, "MenuDateiDruckenTagesansicht")->trigger();  // nothing opens: an unasked dialog would fail
+        QVERIFY(!Dialogfenster<TReAnsichtForm>(*F)->isVisible());
 
         F = std::make_unique<TForm1>();
         QVERIFY(DreiTage());
         QStringList Eintraege;
-        for (QAction* A : F->MenuDateiDrucken->actions())
+        for (QAction* A : Menu(*F, "MenuDateiDrucken")->actions())
             Eintraege << A->text();
         QCOMPARE(Eintraege,
                  (QStringList{"Übersicht des &Tages...", "Übersicht einer &Woche...", "Übersicht &aller Tage..."}));
         QStringList Titel;
-        for (QAction* A : F->MenuDateiDrucken->actions()) {
+        for (QAction* A : Menu(*F, "MenuDateiDrucken")->actions()) {
             BeimNaechstenDialog([&](QWidget* D) {
                 Titel << D->windowTitle();
                 QTest::keyClick(D, Qt::Key_Escape);

@@ -53,29 +53,29 @@ private Q_SLOTS:
     void Menue()
     {
         QStringList Texte;
-        for (QAction* A : F->MenuHilfe->actions())
+        for (QAction* A : Menu(*F, "MenuHilfe")->actions())
             Texte << A->text();
         QCOMPARE(Texte,
                  (QStringList{"Programm-&Info", "Programm-Home&page...", "Programm-&Aktualisierung...",
                               "Programm-&Änderungen...", "&Mail an den Programmierer...", "&Spenden..."}));
         QVERIFY(QFileInfo(Neben("History.txt")).isFile());  // the build puts it beside the program
-        F->MenuHilfeClick();
-        QVERIFY(F->MenuHilfeHistory->isEnabled());
-        QVERIFY(!F->MenuHilfeUpdate->isVisible());
-        QVERIFY(DateiSchreiben(F->Aktualisierer(), "#!/bin/sh\n"));
-        F->MenuHilfeClick();
-        QVERIFY(F->MenuHilfeUpdate->isVisible());
+        THauptZugang::MenuHilfeClick(*F);
+        QVERIFY(Befehl(*F, "MenuHilfeHistory")->isEnabled());
+        QVERIFY(!Befehl(*F, "MenuHilfeUpdate")->isVisible());
+        QVERIFY(DateiSchreiben(Aktualisierer(), "#!/bin/sh\n"));
+        THauptZugang::MenuHilfeClick(*F);
+        QVERIFY(Befehl(*F, "MenuHilfeUpdate")->isVisible());
         const QString Versteckt = Neben("History.txt") + QStringLiteral(".weg");
         QVERIFY(QFile::rename(Neben("History.txt"), Versteckt));
-        F->MenuHilfeClick();
-        const bool OhneS = F->MenuHilfeHistory->isEnabled();
+        THauptZugang::MenuHilfeClick(*F);
+        const bool OhneS = Befehl(*F, "MenuHilfeHistory")->isEnabled();
         QVERIFY(QFile::rename(Versteckt, Neben("History.txt")));
         QVERIFY(!OhneS);
     }
 
     void Info()
     {
-        F->MenuHilfeInfo->trigger();
+        Befehl(*F, "MenuHilfeInfo")->trigger();
         const QStringList T = P->Texte(TFakePlattform::TArt::Information);
         QCOMPARE(T.size(), 1);
         QVERIFY2(T[0].startsWith(QStringLiteral("Merovan V1.02\r\nDatenverwaltungsprogramm für Menschen mit Diabetes")),
@@ -87,9 +87,9 @@ private Q_SLOTS:
     // Home page, donation page and mail through the shell, as links.
     void Verweise()
     {
-        F->MenuHilfeHomepage->trigger();
-        F->MenuHilfeSpenden->trigger();
-        F->MenuHilfeMail->trigger();
+        Befehl(*F, "MenuHilfeHomepage")->trigger();
+        Befehl(*F, "MenuHilfeSpenden")->trigger();
+        Befehl(*F, "MenuHilfeMail")->trigger();
         QStringList Geoeffnet;
         for (const auto& A : P->ShellAufrufe) {
             Geoeffnet << A.Datei;
@@ -106,8 +106,8 @@ private Q_SLOTS:
     void Historie()
     {
         Benutzerschrift().Font = QFont(QStringLiteral("Liberation Serif"), 26);
-        F->MenuHilfeHistory->trigger();
-        QPointer<THistorieForm> H = F->HistorieForm;
+        Befehl(*F, "MenuHilfeHistory")->trigger();
+        QPointer<THistorieForm> H = THauptZugang::HistorieForm(*F);
         QVERIFY(H && H->isVisible());
         QVERIFY(H->RichEdit1->isReadOnly());
         QVERIFY(H->RichEdit1->toPlainText().contains(QStringLiteral("Version 1.02")));
@@ -116,10 +116,10 @@ private Q_SLOTS:
                  QStringLiteral("Programm-Änderungen"));
         QTRY_COMPARE(QApplication::focusWidget(), H->RichEdit1);
         F->activateWindow();
-        F->Edit(1)->setFocus();
+        Feld(*F, 1)->setFocus();
         QTRY_COMPARE(QApplication::activeWindow(), F.get());
-        F->MenuHilfeHistory->trigger();
-        QCOMPARE(F->HistorieForm.data(), H.data());
+        Befehl(*F, "MenuHilfeHistory")->trigger();
+        QCOMPARE(THauptZugang::HistorieForm(*F), H.data());
         QCOMPARE(F->findChildren<THistorieForm*>().size(), 1);
         QTRY_COMPARE(QApplication::activeWindow(), H.data());
         QTest::keyClick(H->RichEdit1, Qt::Key_Escape);
@@ -138,15 +138,15 @@ private Q_SLOTS:
     {
         QFETCH(bool, DateiS);
         QFETCH(bool, SchreibgeschuetztS);
-        QVERIFY(DateiSchreiben(F->Aktualisierer(), "#!/bin/sh\n"));
+        QVERIFY(DateiSchreiben(Aktualisierer(), "#!/bin/sh\n"));
         if (DateiS)
-            F->setFilename(Temp.path() + QStringLiteral("/Jänner.MRV"));
+            THauptZugang::setFilename(*F, Temp.path() + QStringLiteral("/Jänner.MRV"));
         if (SchreibgeschuetztS) {
             QVERIFY(DateiSchreiben(Uebergabe(), "alt"));
             QVERIFY(QFile::setPermissions(Uebergabe(), QFileDevice::ReadOwner));
         }
         Benutzerschrift().Font = QFont(QStringLiteral("Arial"), 14);
-        F->MenuHilfeUpdate->trigger();
+        Befehl(*F, "MenuHilfeUpdate")->trigger();
         QVERIFY(P->Texte(TFakePlattform::TArt::Fehler).isEmpty());
         const QByteArray Zeile2
             = DateiS ? QByteArray("J\xE4nner.MRV - Merovan V1.02") : QByteArray("KeinName - Merovan V1.02");
@@ -156,7 +156,7 @@ private Q_SLOTS:
                      + "\r\nMrv\r\n14 Arial\r\n");
         QVERIFY(QFile::permissions(Uebergabe()) & QFileDevice::WriteOwner);
         QCOMPARE(P->ShellAufrufe.size(), 1);
-        QCOMPARE(P->ShellAufrufe[0].Datei, F->Aktualisierer());
+        QCOMPARE(P->ShellAufrufe[0].Datei, Aktualisierer());
         QCOMPARE(P->ShellAufrufe[0].Parameter, QStringLiteral("Mrv.cfg"));
         QVERIFY(P->ShellAufrufe[0].Ordner.isEmpty());
     }
@@ -165,25 +165,25 @@ private Q_SLOTS:
     // reason the system gave, not the file.
     void UpdaterStartetNicht()
     {
-        QVERIFY(DateiSchreiben(F->Aktualisierer(), "#!/bin/sh\n"));
+        QVERIFY(DateiSchreiben(Aktualisierer(), "#!/bin/sh\n"));
         P->ShellErgebnis = ShellKeineZuordnung;
-        F->MenuHilfeUpdate->trigger();
+        Befehl(*F, "MenuHilfeUpdate")->trigger();
         QCOMPARE(P->ShellAufrufe.size(), 1);
         QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler),
                  QStringList{QStringLiteral("Es ist ein Fehler beim Aktualisieren aufgetreten!\r\n"
                                             "Das Programm \"%1\" konnte nicht gestartet werden: Für diese Datei ist "
                                             "kein Programm zum Öffnen eingerichtet.")
-                                 .arg(QDir::toNativeSeparators(F->Aktualisierer()))});
+                                 .arg(QDir::toNativeSeparators(Aktualisierer()))});
     }
 
     // A hand-off file that cannot be written (a folder of that name is in the way): the error with
     // its full path; the updater is not started.
     void UebergabeFehler()
     {
-        QVERIFY(DateiSchreiben(F->Aktualisierer(), "#!/bin/sh\n"));
+        QVERIFY(DateiSchreiben(Aktualisierer(), "#!/bin/sh\n"));
         QFile::remove(Uebergabe());
         QVERIFY(QDir().mkpath(Uebergabe()));
-        F->MenuHilfeUpdate->trigger();
+        Befehl(*F, "MenuHilfeUpdate")->trigger();
         QDir().rmdir(Uebergabe());
         QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler),
                  QStringList{QStringLiteral("Es ist ein Fehler beim Aktualisieren aufgetreten!\r\n"

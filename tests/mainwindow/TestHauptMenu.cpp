@@ -58,7 +58,7 @@ private Q_SLOTS:
             Menues << A->text();
         QCOMPARE(Menues, (QStringList{"&Datei", "&Sprünge", "A&ktionen", "&Ansicht", "&Hilfe"}));
         QStringList Datei;
-        for (QAction* A : F->MenuDatei->actions()) {
+        for (QAction* A : Menu(*F, "MenuDatei")->actions()) {
             if (!A->isSeparator())
                 Datei << A->text() + u'|' + A->shortcut().toString(QKeySequence::NativeText);
         }
@@ -66,7 +66,7 @@ private Q_SLOTS:
                  (QStringList{"Ö&ffnen...|Strg+O", "&Speichern|Strg+S", "Speichern &unter...|Strg+U", "&Drucken|",
                               "S&chließen|Strg+F4", "&Beenden|Alt+F4"}));
         QStringList Spruenge;
-        for (QAction* A : F->MenuSprung->actions()) {
+        for (QAction* A : Menu(*F, "MenuSprung")->actions()) {
             if (!A->isSeparator())
                 Spruenge << A->text() + u'|' + A->shortcut().toString(QKeySequence::NativeText);
         }
@@ -77,7 +77,7 @@ private Q_SLOTS:
                               "&Erster Eintrag des Tages|Strg+Pos1", "&Letzter Eintrag des Tages|Strg+Ende",
                               "&Gehe zu Tag...|Strg+G"}));
         QStringList Aktionen;
-        for (QAction* A : F->MenuAkt->actions()) {
+        for (QAction* A : Menu(*F, "MenuAkt")->actions()) {
             if (!A->isSeparator())
                 Aktionen << A->text() + u'|' + A->shortcut().toString(QKeySequence::NativeText);
         }
@@ -89,7 +89,7 @@ private Q_SLOTS:
                               "&Lösche aktuellen Eintrag des Tages|Strg+Entf", "Lösche aktuellen Tag|",
                               "&Suche Kommentar...|Strg+F"}));
         QStringList Kontext;
-        for (QAction* A : F->PopupMenu1->actions())
+        for (QAction* A : Menu(*F, "PopupMenu1")->actions())
             Kontext << A->text();
         QCOMPARE(Kontext, (QStringList{"Neuen Tag erstellen...", "Lösche aktuellen Tag", "Gehe zu Tag..."}));
     }
@@ -132,15 +132,15 @@ private Q_SLOTS:
         QFETCH(int, Fokus);
         QVERIFY(Zeigen(*F, *P, {"A", "B"}, SprungEintraege, TagNr, Eintrag, SprungDaten));
         // From the first field, so the edit box's own use of the keys is put to the test.
-        F->Edit(1)->setFocus();
+        Feld(*F, 1)->setFocus();
         this->Taste(Qt::Key(Taste));
-        QCOMPARE(F->TagNr(), NachTag);
-        QCOMPARE(F->TagDatenNr(), NachEintrag);
+        QCOMPARE(THauptZugang::TagNr(*F), NachTag);
+        QCOMPARE(THauptZugang::TagDatenNr(*F), NachEintrag);
         QCOMPARE(P->Piepse, PiepS ? 1 : 0);
         QCOMPARE(P->Klaenge.size(), PiepS ? 0 : 1);
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(Fokus));
-        QCOMPARE(F->Edit(1)->text(), QStringLiteral("%1%2").arg(NachTag).arg(NachEintrag));
-        QCOMPARE(F->PositionText(),
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, Fokus));
+        QCOMPARE(Feld(*F, 1)->text(), QStringLiteral("%1%2").arg(NachTag).arg(NachEintrag));
+        QCOMPARE(Position(*F),
                  QStringLiteral("Tag: %1/4|%2/%3").arg(NachTag).arg(NachEintrag).arg(SprungEintraege[NachTag - 1]));
     }
 
@@ -149,7 +149,7 @@ private Q_SLOTS:
         // All later days lie in the same week: forward goes to the last day.
         QVERIFY(Zeigen(*F, *P, {"A"}, {1, 1, 1}, 1, 1, {42009, 42010, 42011}));
         Taste(Qt::Key_PageUp);
-        QCOMPARE(F->TagNr(), 3);
+        QCOMPARE(THauptZugang::TagNr(*F), 3);
     }
 
     void OhneTagKeinSprung()
@@ -160,13 +160,14 @@ private Q_SLOTS:
             Taste(K);
         QCOMPARE(P->Piepse, 0);
         QVERIFY(P->Klaenge.isEmpty());
-        QList<QAction*> Spruenge = F->MenuSprung->actions();
+        QList<QAction*> Spruenge = Menu(*F, "MenuSprung")->actions();
         Spruenge.removeIf([](QAction* A) { return A->isSeparator(); });
-        QCOMPARE(Sichtbar(F->MenuSprung, Spruenge), QList<bool>(9, false));
-        QVERIFY(!F->DatumlisteForm->isVisible());
-        QCOMPARE(Sichtbar(F->MenuDatei,
-                          {F->MenuDateiOeffnen, F->MenuDateiSpeichern, F->MenuDateiSpeichernUnter, F->MenuDateiClose,
-                           F->MenuDateiBeenden}),
+        QCOMPARE(Sichtbar(Menu(*F, "MenuSprung"), Spruenge), QList<bool>(9, false));
+        QVERIFY(!Dialogfenster<TDatumlisteForm>(*F)->isVisible());
+        QCOMPARE(Sichtbar(Menu(*F, "MenuDatei"),
+                          {Befehl(*F, "MenuDateiOeffnen"), Befehl(*F, "MenuDateiSpeichern"),
+                           Befehl(*F, "MenuDateiSpeichernUnter"), Befehl(*F, "MenuDateiClose"),
+                           Befehl(*F, "MenuDateiBeenden")}),
                  (QList<bool>{true, false, false, false, true}));
     }
 
@@ -175,42 +176,44 @@ private Q_SLOTS:
         QVERIFY(Zeigen(*F, *P, {"A"}, {0, 1}, 1, 0));
         Taste(Qt::Key_Right);
         QCOMPARE(P->Piepse, 0);
-        QCOMPARE(Sichtbar(F->MenuSprung, {F->MenuSprungTagWeiter, F->MenuSprungEintragWeiter}),
+        QCOMPARE(Sichtbar(Menu(*F, "MenuSprung"),
+                          {Befehl(*F, "MenuSprungTagWeiter"), Befehl(*F, "MenuSprungEintragWeiter")}),
                  (QList<bool>{true, false}));
     }
 
     void WertIstVorDemBefehlImTagebuch()
     {
         QVERIFY(Zeigen(*F, *P, {"A", "B"}, {2}, 1, 1));
-        QCOMPARE(Sichtbar(F->MenuDatei, {F->MenuDateiSpeichern}), QList<bool>{false});
-        F->Edit(2)->setFocus();
-        QTest::keyClicks(F->Edit(2), QStringLiteral(" 99"));
+        QCOMPARE(Sichtbar(Menu(*F, "MenuDatei"), {Befehl(*F, "MenuDateiSpeichern")}), QList<bool>{false});
+        Feld(*F, 2)->setFocus();
+        QTest::keyClicks(Feld(*F, 2), QStringLiteral(" 99"));
         Taste(Qt::Key_Right);
-        QCOMPARE(F->Daten.Tag(0).TagDaten()[0], (QStringList{"11", "99"}));
-        QCOMPARE(F->TagDatenNr(), 2);
-        QCOMPARE(Sichtbar(F->MenuDatei, {F->MenuDateiSpeichern}), QList<bool>{true});
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten()[0], (QStringList{"11", "99"}));
+        QCOMPARE(THauptZugang::TagDatenNr(*F), 2);
+        QCOMPARE(Sichtbar(Menu(*F, "MenuDatei"), {Befehl(*F, "MenuDateiSpeichern")}), QList<bool>{true});
     }
 
     void ZurueckGeaendertIstUngeaendert()
     {
         QVERIFY(Zeigen(*F, *P, {"A"}, {1}, 1, 1));
-        F->Edit(1)->setText(QStringLiteral("5"));
-        QCOMPARE(Sichtbar(F->MenuDatei, {F->MenuDateiSpeichern}), QList<bool>{true});
-        F->Edit(1)->setText(QStringLiteral("11"));
-        QCOMPARE(Sichtbar(F->MenuDatei, {F->MenuDateiSpeichern}), QList<bool>{false});
+        Feld(*F, 1)->setText(QStringLiteral("5"));
+        QCOMPARE(Sichtbar(Menu(*F, "MenuDatei"), {Befehl(*F, "MenuDateiSpeichern")}), QList<bool>{true});
+        Feld(*F, 1)->setText(QStringLiteral("11"));
+        QCOMPARE(Sichtbar(Menu(*F, "MenuDatei"), {Befehl(*F, "MenuDateiSpeichern")}), QList<bool>{false});
     }
 
     void KontextmenueSpeichertWerte()
     {
         QVERIFY(Zeigen(*F, *P, {"A"}, {1}, 1, 1));
-        F->Edit(1)->setText(QStringLiteral("7"));
+        Feld(*F, 1)->setText(QStringLiteral("7"));
         QList<bool> Frei;
         QTimer::singleShot(50, this, [this, &Frei] {
-            Frei = {F->PuNeuerTag->isEnabled(), F->PuLoescheTag->isEnabled(), F->PuGeheZuTag->isEnabled()};
-            QTest::keyClick(F->PopupMenu1, Qt::Key_Escape);
+            Frei = {Befehl(*F, "PuNeuerTag")->isEnabled(), Befehl(*F, "PuLoescheTag")->isEnabled(),
+                    Befehl(*F, "PuGeheZuTag")->isEnabled()};
+            QTest::keyClick(Menu(*F, "PopupMenu1"), Qt::Key_Escape);
         });
-        Q_EMIT F->Edit(0)->customContextMenuRequested(QPoint(1, 1));
-        QCOMPARE(F->Daten.Tag(0).TagDaten()[0][0], QStringLiteral("7"));
+        Q_EMIT Feld(*F, 0)->customContextMenuRequested(QPoint(1, 1));
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten()[0][0], QStringLiteral("7"));
         QCOMPARE(Frei, (QList<bool>{true, true, true}));
     }
 
@@ -222,31 +225,31 @@ private Q_SLOTS:
         QVERIFY(P->DateiDialoge.isEmpty());
 
         // The opened menu showed Save disabled; that state must not swallow the next Ctrl+S.
-        QCOMPARE(Sichtbar(F->MenuDatei, {F->MenuDateiSpeichern}), QList<bool>{false});
-        F->Edit(1)->setFocus();
-        QTest::keyClicks(F->Edit(1), QStringLiteral("42"));
+        QCOMPARE(Sichtbar(Menu(*F, "MenuDatei"), {Befehl(*F, "MenuDateiSpeichern")}), QList<bool>{false});
+        Feld(*F, 1)->setFocus();
+        QTest::keyClicks(Feld(*F, 1), QStringLiteral("42"));
         const QString Juni = Pfad("Juni.MRV");
         P->Dateien << Juni;
         Taste(Qt::Key_S);
         QCOMPARE(P->DateiDialoge.size(), 1);
-        QCOMPARE(QDir(P->DateiDialoge[0].Ordner).absolutePath(), QDir(TForm1::DatenOrdner()).absolutePath());
+        QCOMPARE(QDir(P->DateiDialoge[0].Ordner).absolutePath(), QDir(DatenOrdner()).absolutePath());
         QVERIFY(P->DateiDialoge[0].Dateiname.isEmpty());
         QCOMPARE(P->DateiDialoge[0].StandardEndung, QStringLiteral("MRV"));
         QCOMPARE(P->DateiDialoge[0].Filter, QStringLiteral("Datendateien (*.MRV)"));
         QVERIFY(P->DateiDialoge[0].UeberschreibenFragenS);
         QCOMPARE(F->windowTitle(), QStringLiteral("Juni.MRV - Merovan V1.02"));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));  // given back after the dialog
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));  // given back after the dialog
         TDaten Gelesen;
         QVERIFY(Gelesen.LoadFromFile(Juni));
         QCOMPARE(Gelesen.Tag(0).TagDaten()[0][0], QStringLiteral("42"));
 
         // The second save writes without a dialog.
-        F->Edit(1)->setText(QStringLiteral("43"));
+        Feld(*F, 1)->setText(QStringLiteral("43"));
         Taste(Qt::Key_S);
         QCOMPARE(P->DateiDialoge.size(), 1);
         QVERIFY(Gelesen.LoadFromFile(Juni));
         QCOMPARE(Gelesen.Tag(0).TagDaten()[0][0], QStringLiteral("43"));
-        QVERIFY(F->Daten.Ident(F->SaveDaten));
+        QVERIFY(THauptZugang::Daten(*F).Ident(THauptZugang::SaveDaten(*F)));
 
         // Save as always asks.
         P->Dateien << QString();
@@ -259,7 +262,7 @@ private Q_SLOTS:
     void SpeicherfehlerBehaeltAenderungen()
     {
         QVERIFY(Zeigen(*F, *P, {"A"}, {1}, 1, 1));
-        F->Edit(1)->setText(QStringLiteral("8"));
+        Feld(*F, 1)->setText(QStringLiteral("8"));
         const QString Falsch = Pfad("fehlt/Juli.MRV");
         P->Dateien << Falsch;
         Taste(Qt::Key_S);
@@ -267,7 +270,7 @@ private Q_SLOTS:
         QCOMPARE(Fehler.size(), 1);
         QVERIFY2(Fehler[0].contains(QDir::toNativeSeparators(Falsch)), qPrintable(Fehler[0]));
         QCOMPARE(F->windowTitle(), QStringLiteral("KeinName - Merovan V1.02"));
-        QCOMPARE(Sichtbar(F->MenuDatei, {F->MenuDateiSpeichern}), QList<bool>{true});
+        QCOMPARE(Sichtbar(Menu(*F, "MenuDatei"), {Befehl(*F, "MenuDateiSpeichern")}), QList<bool>{true});
 
         // Ending: Ja, the save fails again, the window stays open.
         P->Antworten << TPlattform::TAntwort::Ja;
@@ -284,12 +287,12 @@ private Q_SLOTS:
     {
         QVERIFY(Zeigen(*F, *P, {"A", "B"}, {1}, 1, 1));
         const QString Datei = Pfad("Voll.MRV");
-        QVERIFY(F->Daten.SaveToFile(Datei));
-        F->setFilename(Datei);
+        QVERIFY(THauptZugang::Daten(*F).SaveToFile(Datei));
+        THauptZugang::setFilename(*F, Datei);
         const QByteArray Alt = DateiLesen(Datei);
-        F->Edit(1)->setFocus();
-        F->Edit(1)->clear();
-        QTest::keyClicks(F->Edit(1), QStringLiteral("123"));
+        Feld(*F, 1)->setFocus();
+        Feld(*F, 1)->clear();
+        QTest::keyClicks(Feld(*F, 1), QStringLiteral("123"));
         {
             TSystemfehlerSetzen Voll({FOrdner.path(), 0});
             Taste(Qt::Key_S);
@@ -299,15 +302,15 @@ private Q_SLOTS:
         QVERIFY2(Fehler[0].contains(QDir::toNativeSeparators(Datei)), qPrintable(Fehler[0]));
         QVERIFY2(Fehler[0].contains(QStringLiteral("nicht genügend Speicherplatz")), qPrintable(Fehler[0]));
         QCOMPARE(DateiLesen(Datei), Alt);
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));
-        QCOMPARE(Sichtbar(F->MenuDatei, {F->MenuDateiSpeichern}), QList<bool>{true});
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
+        QCOMPARE(Sichtbar(Menu(*F, "MenuDatei"), {Befehl(*F, "MenuDateiSpeichern")}), QList<bool>{true});
 
         Taste(Qt::Key_S);
         QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler).size(), 1);
         TDaten Gelesen;
         QVERIFY(Gelesen.LoadFromFile(Datei));
         QCOMPARE(Gelesen.Tag(0).TagDaten()[0], (QStringList{"123", "11"}));
-        QCOMPARE(Sichtbar(F->MenuDatei, {F->MenuDateiSpeichern}), QList<bool>{false});
+        QCOMPARE(Sichtbar(Menu(*F, "MenuDatei"), {Befehl(*F, "MenuDateiSpeichern")}), QList<bool>{false});
     }
 #endif
 
@@ -318,8 +321,8 @@ private Q_SLOTS:
         Fuellen(D, {"Blutzucker", "Insulin", "BE"}, {2, 1, 4});
         QVERIFY(D.SaveToFile(Datei));
         QVERIFY(Zeigen(*F, *P, {"A"}, {1}, 1, 1));
-        F->Edit(1)->setText(QStringLiteral("8"));
-        F->Edit(1)->setFocus();
+        Feld(*F, 1)->setText(QStringLiteral("8"));
+        Feld(*F, 1)->setFocus();
 
         // The dialog comes first; Abbrechen in the question keeps everything.
         P->Dateien << Datei;
@@ -328,47 +331,47 @@ private Q_SLOTS:
         QCOMPARE(P->Texte(TFakePlattform::TArt::Frage),
                  QStringList{"Sollen die vorgenommenen Änderungen gespeichert werden?"});
         QVERIFY(P->Meldungen[0].AbbrechenS);
-        QCOMPARE(F->Daten.Felder, QStringList{"A"});
-        QCOMPARE(F->Edit(1)->text(), QStringLiteral("8"));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));
+        QCOMPARE(THauptZugang::Daten(*F).Felder, QStringList{"A"});
+        QCOMPARE(Feld(*F, 1)->text(), QStringLiteral("8"));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
 
         // Ja on a diary without a file: the save dialog comes, cancelling it keeps everything.
         P->Dateien << Datei << QString();
         P->Antworten << TPlattform::TAntwort::Ja;
         Taste(Qt::Key_O);
         QCOMPARE(P->DateiDialoge.size(), 3);
-        QCOMPARE(F->Daten.Felder, QStringList{"A"});
+        QCOMPARE(THauptZugang::Daten(*F).Felder, QStringList{"A"});
 
         // Nein drops the changes and opens the file at its last day and entry.
         P->Dateien << Datei;
         P->Antworten << TPlattform::TAntwort::Nein;
         Taste(Qt::Key_O);
         QCOMPARE(F->windowTitle(), QStringLiteral("Mai.MRV - Merovan V1.02"));
-        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 3/3|4/4"));
-        QCOMPARE(F->MaxEditNr, 3);
-        QCOMPARE(F->Label(3)->text(), QStringLiteral("BE"));
-        QCOMPARE(F->Edit(3)->text(), QStringLiteral("34"));
+        QCOMPARE(Position(*F), QStringLiteral("Tag: 3/3|4/4"));
+        QCOMPARE(THauptZugang::MaxEditNr(*F), 3);
+        QCOMPARE(Beschriftung(*F, 3)->text(), QStringLiteral("BE"));
+        QCOMPARE(Feld(*F, 3)->text(), QStringLiteral("34"));
         // The field that had the focus before the dialog has it again.
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(1));
-        QCOMPARE(F->StatusText(), QStringLiteral("Strg+E erzeugt einen neuen Eintrag"));
-        QVERIFY(F->Daten.Ident(F->SaveDaten));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
+        QCOMPARE(Hinweis(*F), QStringLiteral("Strg+E erzeugt einen neuen Eintrag"));
+        QVERIFY(THauptZugang::Daten(*F).Ident(THauptZugang::SaveDaten(*F)));
         QCOMPARE(P->DateiDialoge.last().Filter, QStringLiteral("Datendateien (*.MRV);;Alle Dateien (*.*)"));
     }
 
     void OeffnenAbgebrochen()
     {
         QVERIFY(Zeigen(*F, *P, {"A", "B"}, {1}, 1, 1));
-        F->Edit(2)->setFocus();
+        Feld(*F, 2)->setFocus();
         P->Dateien << QString();
         Taste(Qt::Key_O);
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(2));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 2));
         QVERIFY(P->Meldungen.isEmpty());
     }
 
     void OeffnenFehlschlaege()
     {
         QVERIFY(Zeigen(*F, *P, {"A"}, {1, 1}, 2, 1));
-        F->Edit(1)->setText(QStringLiteral("8"));
+        Feld(*F, 1)->setText(QStringLiteral("8"));
         const QString Fremd = Pfad("fremd.MRV");
         QVERIFY(DateiSchreiben(Fremd, QByteArray("\x00\x05MRV02", 7)));
 
@@ -379,9 +382,9 @@ private Q_SLOTS:
         QCOMPARE(P->Texte(TFakePlattform::TArt::Information).size(), 1);
         QVERIFY(P->Texte(TFakePlattform::TArt::Information)[0].startsWith(
             QStringLiteral("Das Dateiformat ist unbekannt!")));
-        QCOMPARE(F->TagNr(), 2);
+        QCOMPARE(THauptZugang::TagNr(*F), 2);
         QCOMPARE(F->windowTitle(), QStringLiteral("KeinName - Merovan V1.02"));
-        QVERIFY(!F->Daten.Ident(F->SaveDaten));
+        QVERIFY(!THauptZugang::Daten(*F).Ident(THauptZugang::SaveDaten(*F)));
 
         // Unreadable (a folder): an error naming it; diary, name and position stay.
         P->Dateien << FOrdner.path();
@@ -390,8 +393,8 @@ private Q_SLOTS:
         const QStringList Fehler = P->Texte(TFakePlattform::TArt::Fehler);
         QCOMPARE(Fehler.size(), 1);
         QVERIFY(Fehler[0].contains(QDir::toNativeSeparators(FOrdner.path())));
-        QCOMPARE(F->TagNr(), 2);
-        QCOMPARE(F->Daten.Tag(1).TagDaten()[0][0], QStringLiteral("8"));
+        QCOMPARE(THauptZugang::TagNr(*F), 2);
+        QCOMPARE(THauptZugang::Daten(*F).Tag(1).TagDaten()[0][0], QStringLiteral("8"));
 
         // Gone between the dialog and the read: "not found", and the diary keeps its own name.
         const QString Weg = Pfad("weg.MRV");
@@ -404,43 +407,43 @@ private Q_SLOTS:
                                 "Die Datei oder der Ordner existiert nicht.")
                      .arg(QDir::toNativeSeparators(Weg)));
         QCOMPARE(F->windowTitle(), QStringLiteral("KeinName - Merovan V1.02"));
-        QCOMPARE(F->TagNr(), 2);
-        QCOMPARE(F->Daten.Tag(1).TagDaten()[0][0], QStringLiteral("8"));
-        QVERIFY(!F->Daten.Ident(F->SaveDaten));
+        QCOMPARE(THauptZugang::TagNr(*F), 2);
+        QCOMPARE(THauptZugang::Daten(*F).Tag(1).TagDaten()[0][0], QStringLiteral("8"));
+        QVERIFY(!THauptZugang::Daten(*F).Ident(THauptZugang::SaveDaten(*F)));
     }
 
     void SchliessenOhneAenderung()
     {
         QVERIFY(Zeigen(*F, *P, {"A", "B"}, {1, 2}, 2, 2));
         const QString Datei = Pfad("Aug.MRV");
-        F->setFilename(Datei);
+        THauptZugang::setFilename(*F, Datei);
         Taste(Qt::Key_F4);
         QVERIFY(P->Meldungen.isEmpty());
         QCOMPARE(F->windowTitle(), QStringLiteral("KeinName - Merovan V1.02"));
-        QCOMPARE(QDir(F->Filename()).absolutePath(), QDir(FOrdner.path()).absolutePath());
-        QVERIFY(F->Filename().endsWith(QDir::separator()));
-        QCOMPARE(F->PositionText(), QStringLiteral("Tag: 0/0|0/0"));
-        QCOMPARE(F->MaxEditNr, 0);
-        QVERIFY(!F->Edit(1)->isVisible());
-        QCOMPARE(F->Edit(0)->text(), QStringLiteral("Mo., 05. Jänner 2015"));
-        QTRY_COMPARE(QApplication::focusWidget(), F->Edit(0));
-        QCOMPARE(F->StatusText(), QStringLiteral("Strg+N erzeugt einen neuen Tag"));
-        QCOMPARE(F->SaveDaten.Count(), 0);
-        QVERIFY(F->SaveDaten.Felder.isEmpty());
+        QCOMPARE(QDir(THauptZugang::Filename(*F)).absolutePath(), QDir(FOrdner.path()).absolutePath());
+        QVERIFY(THauptZugang::Filename(*F).endsWith(QDir::separator()));
+        QCOMPARE(Position(*F), QStringLiteral("Tag: 0/0|0/0"));
+        QCOMPARE(THauptZugang::MaxEditNr(*F), 0);
+        QVERIFY(!Feld(*F, 1)->isVisible());
+        QCOMPARE(Feld(*F, 0)->text(), QStringLiteral("Mo., 05. Jänner 2015"));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
+        QCOMPARE(Hinweis(*F), QStringLiteral("Strg+N erzeugt einen neuen Tag"));
+        QCOMPARE(THauptZugang::SaveDaten(*F).Count(), 0);
+        QVERIFY(THauptZugang::SaveDaten(*F).Felder.isEmpty());
     }
 
     void BeendenMitAenderungen()
     {
         QVERIFY(Zeigen(*F, *P, {"A"}, {1}, 1, 1));
-        F->Edit(1)->setFocus();
-        QTest::keyClicks(F->Edit(1), QStringLiteral("3"));
+        Feld(*F, 1)->setFocus();
+        QTest::keyClicks(Feld(*F, 1), QStringLiteral("3"));
         P->Antworten << TPlattform::TAntwort::Abbrechen;
         Taste(Qt::Key_F4, Qt::AltModifier);
         QVERIFY(F->isVisible());
         QCOMPARE(P->Texte(TFakePlattform::TArt::Frage).size(), 1);
         // Ja with a file name: saved, then closed.
         const QString Datei = Pfad("Ende.MRV");
-        F->setFilename(Datei);
+        THauptZugang::setFilename(*F, Datei);
         P->Antworten << TPlattform::TAntwort::Ja;
         QVERIFY(F->close());
         TDaten Gelesen;
@@ -457,21 +460,21 @@ private Q_SLOTS:
         P->Antworten << TPlattform::TAntwort::Nein;
         F->show();
         QVERIFY(QTest::qWaitForWindowActive(F.get()));
-        QTRY_VERIFY(!F->Timer1.isActive());
+        QTRY_VERIFY(THauptZugang::Gestartet(*F));
         P->Dateien << Datei;
         Taste(Qt::Key_O);
-        QCOMPARE(F->Edit(0)->text(), QStringLiteral("Do., 01. Jänner 2015"));
-        QCOMPARE(F->Edit(1)->text(), QStringLiteral("5"));
-        QCOMPARE(F->Label(2)->text(), QStringLiteral("Y"));
-        F->Edit(1)->setFocus();
-        QTest::keyClicks(F->Edit(1), QStringLiteral("6"));  // replaces the selected value
+        QCOMPARE(Feld(*F, 0)->text(), QStringLiteral("Do., 01. Jänner 2015"));
+        QCOMPARE(Feld(*F, 1)->text(), QStringLiteral("5"));
+        QCOMPARE(Beschriftung(*F, 2)->text(), QStringLiteral("Y"));
+        Feld(*F, 1)->setFocus();
+        QTest::keyClicks(Feld(*F, 1), QStringLiteral("6"));  // replaces the selected value
         Taste(Qt::Key_S);
         QByteArray Erwartet = Beispiel;
         Erwartet[31] = '6';
         QCOMPARE(DateiLesen(Datei).toHex(' '), Erwartet.toHex(' '));
         P->Dateien << Datei;
         Taste(Qt::Key_O);
-        QCOMPARE(F->Edit(1)->text(), QStringLiteral("6"));
+        QCOMPARE(Feld(*F, 1)->text(), QStringLiteral("6"));
         QCOMPARE(DateiLesen(Datei), Erwartet);
     }
 };

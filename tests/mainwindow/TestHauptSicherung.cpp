@@ -42,18 +42,18 @@ class TestHauptSicherung : public THauptTest {
     // Types AWert into the first field in place of its value and saves with Ctrl+S.
     void Eintippen(const QString& AWert)
     {
-        F->Edit(1)->setFocus();
-        F->Edit(1)->clear();
-        QTest::keyClicks(F->Edit(1), AWert);
+        Feld(*F, 1)->setFocus();
+        Feld(*F, 1)->clear();
+        QTest::keyClicks(Feld(*F, 1), AWert);
         Taste(Qt::Key_S);
     }
 
     // A diary with one day and one entry of fields A and B, saved as ADatei and on show.
     bool Gespeichert(const QString& ADatei)
     {
-        if (!Zeigen(*F, *P, {"A", "B"}, {1}, 1, 1) || !F->Daten.SaveToFile(ADatei))
+        if (!Zeigen(*F, *P, {"A", "B"}, {1}, 1, 1) || !THauptZugang::Daten(*F).SaveToFile(ADatei))
             return false;
-        F->setFilename(ADatei);
+        THauptZugang::setFilename(*F, ADatei);
         return true;
     }
 
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QList<QByteArray> Fassungen;
         for (const char* Wert : {"101", "102", "103"}) {
             Eintippen(QString::fromLatin1(Wert));
-            QCOMPARE(F->StatusText(), QStringLiteral("Gespeichert: Juni.MRV"));
+            QCOMPARE(Hinweis(*F), QStringLiteral("Gespeichert: Juni.MRV"));
             Fassungen << DateiLesen(Datei);
         }
         QCOMPARE(Gehoert().filter(QStringLiteral("Ansage")),
@@ -134,11 +134,11 @@ private Q_SLOTS:
         TMithoeren Ohr;
         Eintippen(QStringLiteral("55"));
         const QString Meldung = QStringLiteral("Gespeichert, aber ohne Sicherung: ") + Grund;
-        QCOMPARE(F->StatusText(), Meldung);
+        QCOMPARE(Hinweis(*F), Meldung);
         QCOMPARE(Gehoert().filter(QStringLiteral("Ansage")), QStringList{QStringLiteral("Ansage ") + Meldung});
         QVERIFY(P->Meldungen.isEmpty());
         QCOMPARE(ErsterWert(Datei), QStringLiteral("55"));
-        QVERIFY(F->Daten.Ident(F->SaveDaten));
+        QVERIFY(THauptZugang::Daten(*F).Ident(THauptZugang::SaveDaten(*F)));
         QCOMPARE(Sicherungen(Datei), QStringList{});
         if (VollS) {
             QCOMPARE(QDir(Ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -200,12 +200,12 @@ private Q_SLOTS:
             Eintippen(QStringLiteral("56"));
             QVERIFY(TSystemfehlerSetzen::Treffer() > 0);
         }
-        QCOMPARE(F->StatusText(), Meldung);
+        QCOMPARE(Hinweis(*F), Meldung);
         QCOMPARE(Gehoert().filter(QStringLiteral("Ansage")), QStringList{QStringLiteral("Ansage ") + Meldung});
         QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler),
                  Fehlerbox.isEmpty() ? QStringList{} : QStringList{Fehlerbox.arg(QDir::toNativeSeparators(Datei))});
         QCOMPARE(ErsterWert(Datei), QStringLiteral("56"));
-        QVERIFY(F->Daten.Ident(F->SaveDaten));
+        QVERIFY(THauptZugang::Daten(*F).Ident(THauptZugang::SaveDaten(*F)));
         if (Fall == QLatin1String("Unlink"))
             QCOMPARE(Sicherungen(Datei).size(), SicherungenJeDatei + 1);
     }
@@ -228,10 +228,10 @@ private Q_SLOTS:
         Taste(Qt::Key_O);
         QCOMPARE(QDir(P->DateiDialoge.last().Ordner).absolutePath(), FOrdner->path());
         QCOMPARE(F->windowTitle(), Name + QStringLiteral(" - Merovan V1.02"));
-        QCOMPARE(F->Edit(1)->text(), QStringLiteral("11"));
+        QCOMPARE(Feld(*F, 1)->text(), QStringLiteral("11"));
 
         Eintippen(QStringLiteral("103"));
-        QCOMPARE(F->StatusText(), QStringLiteral("Gespeichert: ") + Name);
+        QCOMPARE(Hinweis(*F), QStringLiteral("Gespeichert: ") + Name);
         QCOMPARE(ErsterWert(Sicherung), QStringLiteral("103"));
         QCOMPARE(DateiLesen(Datei), Zweite);
         QCOMPARE(Sicherungen(Datei), QStringList{Sicherung});
@@ -244,7 +244,7 @@ private Q_SLOTS:
         QCOMPARE(Dialog.Dateiname, QStringLiteral("Juni.MRV"));
         QVERIFY(Dialog.UeberschreibenFragenS);
         QCOMPARE(F->windowTitle(), QStringLiteral("Juni.MRV - Merovan V1.02"));
-        QCOMPARE(F->StatusText(), QStringLiteral("Gespeichert: Juni.MRV"));
+        QCOMPARE(Hinweis(*F), QStringLiteral("Gespeichert: Juni.MRV"));
         QCOMPARE(ErsterWert(Datei), QStringLiteral("103"));
         const QStringList Danach = Sicherungen(Datei);
         QCOMPARE(Danach.size(), 2);
@@ -258,7 +258,7 @@ private Q_SLOTS:
     // with the diary gone, the data folder is removed at the end as before.
     void DatenordnerOhneSicherungen()
     {
-        const QString Ordner = TForm1::DatenOrdner();
+        const QString Ordner = DatenOrdner();
         const QString Datei = Ordner + QStringLiteral("Juni.MRV");
         QVERIFY(Gespeichert(Datei));
         {

@@ -1,10 +1,12 @@
 #pragma once
 // The main of a GUI test: the program's own set-up (German translation,
 // adjusted date names) in a private home, runtime and documents folder, so
-// no test touches the user's files or another test's lock.
+// no test touches the user's files or another test's lock. A dialog answer that a
+// test left waiting fails the program, also where its class does not check it.
 
 #include "LuUtils.h"
 #include "LuUtilsGui.h"
+#include "ModalHelfer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,6 +38,13 @@ struct TTestHeim {
     }
 };
 
+// Runs ATest as a Qt Test program does; a dialog answer a test left waiting fails it too.
+inline int GuiTestAusfuehren(QObject& ATest, int argc, char** argv)
+{
+    const int Fehler = QTest::qExec(&ATest, argc, argv);
+    return Fehler + LiegengelasseneDialogAntworten();
+}
+
 #define MEROVAN_GUI_TEST_MAIN(Klasse)                                                                                  \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
@@ -43,5 +52,5 @@ struct TTestHeim {
         QApplication App(argc, argv);                                                                                  \
         ProgrammEinrichten();                                                                                          \
         Klasse Test;                                                                                                   \
-        return QTest::qExec(&Test, argc, argv);                                                                        \
+        return GuiTestAusfuehren(Test, argc, argv);                                                                    \
     }

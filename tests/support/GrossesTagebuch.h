@@ -1,12 +1,10 @@
 #pragma once
-// A diary of the size the benchmarks ask for: N days of 6 entries × 10 fields
-// and a 40-character comment.
+// A diary of a given size, for the benchmarks and for the programs the save tests kill: N days of
+// 6 entries × 10 fields and a 40-character comment.
 
 #include "TDaten.h"
 
 #include <QFile>
-#include <cstdio>
-#include <cstdlib>
 #ifdef Q_OS_UNIX
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,40 +46,3 @@ inline bool GrossesTagebuchSpeichern(int ATage, const QString& APfad)
     return GrossesTagebuch(ATage).SaveToFile(APfad);
 #endif
 }
-
-#ifdef Q_OS_UNIX
-// Runs AMessen in a fresh child process and returns what it measured there; AFehlt when
-// the child gave nothing.
-template <class T, class F>
-T ImKind(F AMessen, T AFehlt)
-{
-    int Rohr[2];
-    if (pipe(Rohr) != 0)
-        std::abort();
-    if (fork() == 0) {
-        close(Rohr[0]);
-        const T Wert = AMessen();
-        _exit(write(Rohr[1], &Wert, sizeof Wert) == sizeof Wert ? 0 : 1);
-    }
-    close(Rohr[1]);
-    T Wert = AFehlt;
-    if (read(Rohr[0], &Wert, sizeof Wert) != sizeof Wert)
-        Wert = AFehlt;
-    close(Rohr[0]);
-    wait(nullptr);
-    return Wert;
-}
-
-// The memory this process holds now (resident), in KiB.
-inline long RssKiB()
-{
-    long Seiten = 0;
-    long Resident = 0;
-    if (FILE* F = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(F, "%ld %ld", &Seiten, &Resident) != 2)
-            Resident = 0;
-        std::fclose(F);
-    }
-    return Resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-#endif

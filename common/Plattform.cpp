@@ -1,13 +1,10 @@
 #include "Plattform.h"
 
-#include "LuUtils.h"
-
-#include <QDate>
 #include <cstdio>
 
 namespace {
 
-// Used by tools without a GUI (benchmarks, fuzzers): nothing is swallowed silently.
+// Answers before the program installs its own: nothing is swallowed silently.
 class TOhneOberflaeche final : public TPlattform {
 public:
     TAntwort Frage(const QString& AText, bool) override
@@ -20,7 +17,7 @@ public:
     void Piep() override {}
     void WavAbspielen(const QString&) override {}
     void Mitteilen(const QString& AText) override { std::fprintf(stderr, "%s\n", qPrintable(AText)); }
-    int Heute() override { return DatumZuTag(QDate::currentDate()); }
+    int Heute() override { return Uhr().Heute(); }
     QString OeffnenDialog(QWidget*, const TDateiDialog&) override { return {}; }
     QString SpeichernDialog(QWidget*, TDateiDialog&) override { return {}; }
     bool SchriftartDialog(QWidget*, TSchriftart&) override { return false; }
@@ -48,6 +45,7 @@ TPlattform& Plattform()
 
 TPlattformEinsetzen::TPlattformEinsetzen(TPlattform& APlattform)
     : FVorher(Aktuell())
+    , FUhr(APlattform)
 {
     Aktuell() = &APlattform;
 }

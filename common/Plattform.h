@@ -1,7 +1,9 @@
 #pragma once
-// The one seam between the program and its platform: message boxes, the beep
-// and the entry sound, today's date, the common dialogs and the shell.
-// The program installs TQtPlattform; tests install a scripted fake.
+// The seam between the windows and their platform: message boxes, the beep and the entry
+// sound, the common dialogs and the shell, and today's date, which it also answers as the
+// data layer's clock. The program installs TQtPlattform; tests install a scripted fake.
+
+#include "Uhr.h"
 
 #include <QString>
 
@@ -31,7 +33,7 @@ inline bool ShellErfolgreich(int AErgebnis)
     return AErgebnis > 32;
 }
 
-class TPlattform {
+class TPlattform : public TUhr {
 public:
     enum class TAntwort { Ja, Nein, Abbrechen };
 
@@ -50,9 +52,6 @@ public:
     // one to speak where the platform has a way for it (UI Automation's notification on Windows).
     virtual void Mitteilen(const QString& AText) = 0;
 
-    // Today as a day number.
-    virtual int Heute() = 0;
-
     // The chosen file, or empty when the user cancelled. A confirmed save dialog
     // keeps the chosen file and filter entry in ADialog, as the next one's start.
     virtual QString OeffnenDialog(QWidget* AParent, const TDateiDialog& ADialog) = 0;
@@ -70,10 +69,11 @@ public:
 };
 
 // The installed seam. Before anything is installed, a quiet fallback answers:
-// system date, messages to standard error, every question answered Abbrechen.
+// the system's date, messages to standard error, every question answered Abbrechen.
 TPlattform& Plattform();
 
-// Installs APlattform for as long as the guard lives and puts the former one back.
+// Installs APlattform, as the seam and as the clock, for as long as the guard lives and puts
+// the former ones back.
 class TPlattformEinsetzen {
 public:
     explicit TPlattformEinsetzen(TPlattform& APlattform);
@@ -83,4 +83,5 @@ public:
 
 private:
     TPlattform* FVorher;
+    TUhrEinsetzen FUhr;
 };

@@ -1,0 +1,26 @@
+#pragma once
+// The stored settings as one value: the diary's file, the background row and the user font.
+// Only this unit knows the stored values' names; tests hand it a store on a file of their own.
+
+#include "Schriftart.h"
+
+#include <QString>
+
+class QSettings;
+
+// Where the settings live: on Windows the registry key HKCU\Software\Merovan, elsewhere
+// Merovan.conf in the user's configuration folder.
+QSettings Einstellungsspeicher();
+
+struct TEinstellungen {
+    QString Filename;
+    int HintergrundNr = 1;
+    TSchriftart Schrift;
+
+    // Each value that is absent, not a number, out of range or blank takes its default. The file
+    // named on the command line wins when it is one; else the stored file, its folder while that
+    // exists, or the data folder.
+    static TEinstellungen Laden(const QSettings& S, const QString& AStartDatei, const QString& ADatenOrdner);
+    // false when the store cannot be written or did not take the values.
+    bool Speichern(QSettings& S) const;
+};

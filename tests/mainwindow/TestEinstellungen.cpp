@@ -1,0 +1,248 @@
+// The stored settings without a window: what each stored value loads as, which file the start
+// takes, what is written and how, and a store that cannot be written.
+
+#include "Einstellungen.h"
+#include "GuiTestMain.h"
+#include "LuLayout.h"
+#include "TestDateien.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// Stands for the data folder: Laden takes it as given.
+const QString DatenOrdner = QStringLiteral("<Daten>");
+// A row that stores no file name at all.
+const QString Fehlt = QStringLiteral("<fehlt>");
+
+int Stil(const QFont& F)
+{
+    return (F.italic() ? 1 : 0) | (F.bold() ? 2 : 0) | (F.underline() ? 4 : 0) | (F.strikeOut() ? 8 : 0);
+}
+}
+
+class TestEinstellungen : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Ordner;
+
+    QString Pfad(const QString& AName) const
+    {
+        return QDir::toNativeSeparators(Ordner.path() + QDir::separator() + AName);
+    }
+    QString Datei() const { return Ordner.filePath(QStringLiteral("Merovan.ini")); }
+
+    // Writes these values as a store of their own, then loads them as the start does, from a
+    // new store on the same file, so numbers come back as the text the file holds.
+    TEinstellungen Geladen(const QVariantMap& AWerte, const QString& AStartDatei = QString())
+    {
+        {
+            QSettings S(Datei(), QSettings::IniFormat);
+            for (auto It = AWerte.begin(); It != AWerte.end(); ++It)
+                S.setValue(It.key(), It.value());
+        }
+        const QSettings S(Datei(), QSettings::IniFormat);
+        return TEinstellungen::Laden(S, AStartDatei, DatenOrdner);
+    }
+
+private Q_SLOTS:
+    void init() { QFile::remove(Datei()); }
+
+    // Every value alone, good and bad: absent, not a number, out of range and blank take the default.
+    void Laden_data()
+    {
+        QTest::addColumn<QVariantMap>("Werte");
+        QTest::addColumn<int>("Zeile");
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<int>("Punkte");
+        QTest::addColumn<int>("Stil");
+        QTest::addColumn<quint32>("Farbe");
+        QTest::addColumn<int>("Zeichensatz");
+        const QString C = StandardSchriftname;
+        const quint32 W = Fenstertextfarbe;
+        QTest::newRow("nichts gespeichert") << QVariantMap{} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("HintColor 0") << QVariantMap{{"HintColor", 0}} << 0 << C << 12 << 0 << W << 0;
+        QTest::newRow("HintColor 18") << QVariantMap{{"HintColor", 18}} << 18 << C << 12 << 0 << W << 0;
+        QTest::newRow("HintColor 19") << QVariantMap{{"HintColor", 19}} << 0 << C << 12 << 0 << W << 0;
+        QTest::newRow("HintColor -1") << QVariantMap{{"HintColor", -1}} << 0 << C << 12 << 0 << W << 0;
+        QTest::newRow("HintColor Text") << QVariantMap{{"HintColor", "gelb"}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("HintColor leer") << QVariantMap{{"HintColor", ""}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("HintColor mit Leerzeichen") << QVariantMap{{"HintColor", " 7 "}} << 7 << C << 12 << 0 << W << 0;
+        QTest::newRow("FontName Arial") << QVariantMap{{"FontName", "Arial"}} << 1 << "Arial" << 12 << 0 << W << 0;
+        QTest::newRow("FontName leer") << QVariantMap{{"FontName", ""}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("FontName Leerzeichen") << QVariantMap{{"FontName", "   "}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("FontSize 1") << QVariantMap{{"FontSize", 1}} << 1 << C << 1 << 0 << W << 0;
+        QTest::newRow("FontSize 1000") << QVariantMap{{"FontSize", 1000}} << 1 << C << 1000 << 0 << W << 0;
+        QTest::newRow("FontSize 1001") << QVariantMap{{"FontSize", 1001}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("FontSize 0") << QVariantMap{{"FontSize", 0}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("FontSize Text") << QVariantMap{{"FontSize", "riesig"}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("FontColor 0") << QVariantMap{{"FontColor", 0}} << 1 << C << 12 << 0 << 0u << 0;
+        QTest::newRow("FontColor Rot") << QVariantMap{{"FontColor", 255}} << 1 << C << 12 << 0 << 0xFFu << 0;
+        QTest::newRow("FontColor Braun") << QVariantMap{{"FontColor", 0x8B5A2B}} << 1 << C << 12 << 0 << 0x8B5A2Bu << 0;
+        QTest::newRow("FontColor System") << QVariantMap{{"FontColor", -16777208}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("FontColor Text") << QVariantMap{{"FontColor", "rot"}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("FontCharSet 2") << QVariantMap{{"FontCharSet", 2}} << 1 << C << 12 << 0 << W << 2;
+        QTest::newRow("FontCharSet 300") << QVariantMap{{"FontCharSet", 300}} << 1 << C << 12 << 0 << W << 44;
+        QTest::newRow("FontCharSet -1") << QVariantMap{{"FontCharSet", -1}} << 1 << C << 12 << 0 << W << 255;
+        QTest::newRow("FontStyle 3") << QVariantMap{{"FontStyle", 3}} << 1 << C << 12 << 3 << W << 0;
+        QTest::newRow("FontStyle 6") << QVariantMap{{"FontStyle", 6}} << 1 << C << 12 << 6 << W << 0;
+        QTest::newRow("FontStyle 15") << QVariantMap{{"FontStyle", 15}} << 1 << C << 12 << 15 << W << 0;
+        QTest::newRow("FontStyle 16") << QVariantMap{{"FontStyle", 16}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("FontStyle Text") << QVariantMap{{"FontStyle", "fett"}} << 1 << C << 12 << 0 << W << 0;
+    }
+    void Laden()
+    {
+        QFETCH(QVariantMap, Werte);
+        QFETCH(int, Zeile);
+        QFETCH(QString, Name);
+        QFETCH(int, Punkte);
+        QFETCH(int, Stil);
+        QFETCH(quint32, Farbe);
+        QFETCH(int, Zeichensatz);
+        const TEinstellungen E = Geladen(Werte);
+        QCOMPARE(E.HintergrundNr, Zeile);
+        QCOMPARE(E.Schrift.Font.family(), Name);
+        QCOMPARE(E.Schrift.Font.pointSize(), Punkte);
+        QCOMPARE(::Stil(E.Schrift.Font), Stil);
+        QCOMPARE(FarbCode(E.Schrift), Farbe);
+        if (Farbe == Fenstertextfarbe)
+            QCOMPARE(E.Schrift.Farbe, QGuiApplication::palette().color(QPalette::WindowText));
+        QCOMPARE(int(E.Schrift.Zeichensatz), Zeichensatz);
+        QCOMPARE(E.Filename, DatenOrdner);
+    }
+
+    // The file: the command line's while it is a file; else the stored file, its folder while that
+    // is there, or the data folder. Names are in the test's folder, "/" for the folder itself.
+    void Dateiname_data()
+    {
+        QTest::addColumn<QString>("Gespeichert");
+        QTest::addColumn<QString>("Kommandozeile");
+        QTest::addColumn<QString>("Erwartet");
+        QTest::newRow("nichts gespeichert") << Fehlt << "" << DatenOrdner;
+        QTest::newRow("leer gespeichert") << ""
+                                          << "" << DatenOrdner;
+        QTest::newRow("gespeicherte Datei") << "a.MRV"
+                                            << ""
+                                            << "a.MRV";
+        QTest::newRow("Kommandozeile gewinnt") << "a.MRV"
+                                               << "b.MRV"
+                                               << "b.MRV";
+        QTest::newRow("Kommandozeile ohne gespeicherte") << Fehlt << "b.MRV"
+                                                         << "b.MRV";
+        QTest::newRow("Kommandozeile fehlt") << "a.MRV"
+                                             << "fehlt.MRV"
+                                             << "a.MRV";
+        QTest::newRow("Kommandozeile ein Ordner") << "a.MRV"
+                                                  << "/"
+                                                  << "a.MRV";
+        QTest::newRow("Datei fehlt, Ordner nicht") << "weg.MRV"
+                                                   << ""
+                                                   << "/";
+        QTest::newRow("gespeicherter Ordner") << "/"
+                                              << ""
+                                              << "/";
+        QTest::newRow("Ordner ohne Trenner") << "unter"
+                                             << ""
+                                             << "/";
+        QTest::newRow("Ordner fehlt") << "weg/weg.MRV"
+                                      << "" << DatenOrdner;
+        QTest::newRow("Datei als Ordner") << "a.MRV/"
+                                          << "" << DatenOrdner;
+    }
+    void Dateiname()
+    {
+        QFETCH(QString, Gespeichert);
+        QFETCH(QString, Kommandozeile);
+        QFETCH(QString, Erwartet);
+        QVERIFY(DateiSchreiben(Pfad(QStringLiteral("a.MRV")), "a"));
+        QVERIFY(DateiSchreiben(Pfad(QStringLiteral("b.MRV")), "b"));
+        QVERIFY(QDir(Ordner.path()).mkpath(QStringLiteral("unter")));
+        const auto Name = [this](const QString& A) { return A == u"/" ? Pfad(QString()) : Pfad(A); };
+        QVariantMap Werte;
+        if (Gespeichert != Fehlt)
+            Werte[QStringLiteral("Filename")] = Gespeichert.isEmpty() ? QString() : Name(Gespeichert);
+        const TEinstellungen E = Geladen(Werte, Kommandozeile.isEmpty() ? QString() : Name(Kommandozeile));
+        QCOMPARE(E.Filename, Erwartet == DatenOrdner ? DatenOrdner : Name(Erwartet));
+    }
+
+    // Written: every value under its name, texts as texts and numbers as numbers (in the registry
+    // REG_SZ and REG_DWORD); loaded again, the same settings.
+    void Speichern_data()
+    {
+        QTest::addColumn<QString>("Filename");
+        QTest::addColumn<int>("Zeile");
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<int>("Punkte");
+        QTest::addColumn<int>("Stil");
+        QTest::addColumn<quint32>("Farbe");
+        QTest::addColumn<int>("Zeichensatz");
+        QTest::addColumn<int>("FontColor");  // as stored
+        QTest::newRow("Standard") << "/" << 1 << StandardSchriftname << 12 << 0 << Fenstertextfarbe << 0 << -16777208;
+        QTest::newRow("eigene") << "a.MRV" << 5 << "Liberation Serif" << 30 << 6 << 0x800000u << 2 << 0x800000;
+        QTest::newRow("alle Stile") << "a.MRV" << 0 << "Arial" << 1000 << 15 << 0xFFFFFFu << 255 << 0xFFFFFF;
+    }
+    void Speichern()
+    {
+        QFETCH(QString, Filename);
+        QFETCH(int, Zeile);
+        QFETCH(QString, Name);
+        QFETCH(int, Punkte);
+        QFETCH(int, Stil);
+        QFETCH(quint32, Farbe);
+        QFETCH(int, Zeichensatz);
+        QFETCH(int, FontColor);
+        QVERIFY(DateiSchreiben(Pfad(QStringLiteral("a.MRV")), "a"));
+        TEinstellungen E;
+        E.Filename = Filename == u"/" ? Pfad(QString()) : Pfad(Filename);
+        E.HintergrundNr = Zeile;
+        E.Schrift.Font = QFont(Name, Punkte);
+        E.Schrift.Font.setItalic(Stil & 1);
+        E.Schrift.Font.setBold(Stil & 2);
+        E.Schrift.Font.setUnderline(Stil & 4);
+        E.Schrift.Font.setStrikeOut(Stil & 8);
+        FarbCodeSetzen(E.Schrift, Farbe);
+        E.Schrift.Zeichensatz = quint8(Zeichensatz);
+        {
+            QSettings S(Datei(), QSettings::IniFormat);
+            QVERIFY(E.Speichern(S));
+            const QStringList Namen{"Filename",  "HintColor",   "FontName", "FontSize",
+                                    "FontColor", "FontCharSet", "FontStyle"};
+            QCOMPARE(S.allKeys().size(), Namen.size());
+            for (const QString& N : Namen) {
+                const bool TextS = N == u"Filename" || N == u"FontName";
+                QCOMPARE(S.value(N).typeId(), int(TextS ? QMetaType::QString : QMetaType::Int));
+            }
+        }
+        const QSettings G(Datei(), QSettings::IniFormat);
+        QCOMPARE(G.value("Filename").toString(), E.Filename);
+        QCOMPARE(G.value("HintColor").toInt(), Zeile);
+        QCOMPARE(G.value("FontName").toString(), Name);
+        QCOMPARE(G.value("FontSize").toInt(), Punkte);
+        QCOMPARE(G.value("FontColor").toInt(), FontColor);
+        QCOMPARE(G.value("FontCharSet").toInt(), Zeichensatz);
+        QCOMPARE(G.value("FontStyle").toInt(), Stil);
+        const TEinstellungen L = TEinstellungen::Laden(G, QString(), DatenOrdner);
+        QCOMPARE(L.Filename, E.Filename);
+        QCOMPARE(L.HintergrundNr, Zeile);
+        QCOMPARE(L.Schrift.Font, E.Schrift.Font);
+        QCOMPARE(L.Schrift.Farbe, E.Schrift.Farbe);
+        QCOMPARE(L.Schrift.Systemfarbe, E.Schrift.Systemfarbe);
+        QCOMPARE(int(L.Schrift.Zeichensatz), Zeichensatz);
+    }
+
+    // A folder where the file should be: nothing can be written, and Speichern says so.
+    void NichtSchreibbar()
+    {
+        QVERIFY(QDir().mkpath(Datei()));
+        QSettings S(Datei(), QSettings::IniFormat);
+        QVERIFY(!TEinstellungen::Laden(S, QString(), DatenOrdner).Speichern(S));
+        QVERIFY(QDir(Datei()).removeRecursively());
+    }
+};
+
+MEROVAN_GUI_TEST_MAIN(TestEinstellungen)
+#include "TestEinstellungen.moc"

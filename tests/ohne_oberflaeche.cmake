@@ -1,0 +1,20 @@
+# Fails when one of DATEIEN names a Qt GUI library among the libraries it loads.
+# cmake -DOBJDUMP=objdump "-DDATEIEN=a;b" -P ohne_oberflaeche.cmake
+if(NOT DATEIEN)
+    message(FATAL_ERROR "no test programs to check")
+endif()
+foreach(Datei IN LISTS DATEIEN)
+    execute_process(COMMAND ${OBJDUMP} -p ${Datei} OUTPUT_VARIABLE Kopf RESULT_VARIABLE Ergebnis)
+    if(NOT Ergebnis EQUAL 0)
+        message(FATAL_ERROR "${OBJDUMP} cannot read ${Datei}")
+    endif()
+    # ELF: "NEEDED libQt6Widgets.so.6"; PE: "DLL Name: Qt6Widgets.dll".
+    string(REGEX MATCHALL "Qt6(Widgets|Gui|PrintSupport|Multimedia)[^ \n]*" Gefunden "${Kopf}")
+    if(Gefunden)
+        message(SEND_ERROR "${Datei} loads ${Gefunden}")
+    endif()
+    string(REGEX MATCH "Qt6Core" Kern "${Kopf}")
+    if(NOT Kern)
+        message(SEND_ERROR "${Datei}: no Qt6Core among its libraries, so the check reads nothing")
+    endif()
+endforeach()

@@ -254,7 +254,7 @@ int main(int argc, char** argv)
         TDaten B(A);
         B.Tag(0).Kommentar = QStringLiteral("Die andere Fassung");
         TTag Mehr(1);
-        Mehr.Add(QStringList{"1"});
+        Mehr.Add(QStringList{QStringLiteral("1")});
         B.Add(Mehr);
         // The two versions for comparison, then the first save; the marker says all are there.
         if (!A.SaveToFile(Datei + QStringLiteral(".a")) || !B.SaveToFile(Datei + QStringLiteral(".b"))

@@ -1,7 +1,8 @@
 #pragma once
-// The beep and the entry sound, each platform with its own player: QSoundEffect where Qt
-// Multimedia runs, PlaySoundW and MessageBeep on Windows.
+// The beep, the entry sound and generated tones, each platform with its own player: QSoundEffect
+// and QAudioSink where Qt Multimedia runs, PlaySoundW and MessageBeep on Windows.
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -16,6 +17,10 @@ public:
     void Piep();
     // Starts the WAV file and returns at once; a missing or unplayable file plays nothing.
     void WavAbspielen(const QString& ADatei);
+    // Starts 16-bit mono PCM and returns at once, ending a tone still playing.
+    void TonAbspielen(const QByteArray& APcm, int ARate);
+    void TonStoppen();
+    bool TonLaeuft() const;
 
 private:
     struct TDaten;

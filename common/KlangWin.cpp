@@ -1,18 +1,64 @@
 #include "Klang.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <windows.h>
 
 #include <mmsystem.h>  // needs windows.h first
 
-struct TKlang::TDaten {};
+struct TKlang::TDaten {
+    // The WAV of the tone playing: PlaySoundW reads it from memory while it plays, so it lives
+    // until the next tone or the stop.
+    QByteArray Ton;
+    // PlaySoundW does not tell when an asynchronous sound ends; the tone's length does.
+    QDeadlineTimer Ende;
+};
 
-TKlang::TKlang() = default;
+namespace {
+
+template <typename T>
+void Feld(QByteArray& AKopf, T AWert)
+{
+    char B[sizeof(T)];
+    qToLittleEndian(AWert, B);
+    AKopf.append(B, sizeof(T));
+}
+
+// APcm behind a RIFF/WAVE header (16-bit mono PCM); the data layer's WavDatei writes the same,
+// but the platform layer does not reach into the data layer.
+QByteArray Wav(const QByteArray& APcm, int ARate)
+{
+    QByteArray W;
+    W.reserve(44 + APcm.size());
+    W.append("RIFF", 4);
+    Feld(W, quint32(36 + APcm.size()));
+    W.append("WAVEfmt ", 8);
+    Feld(W, quint32(16));
+    Feld(W, quint16(1));  // PCM
+    Feld(W, quint16(1));  // mono
+    Feld(W, quint32(ARate));
+    Feld(W, quint32(ARate * 2));
+    Feld(W, quint16(2));
+    Feld(W, quint16(16));
+    W.append("data", 4);
+    Feld(W, quint32(APcm.size()));
+    W.append(APcm);
+    return W;
+}
+
+}
+
+TKlang::TKlang()
+    : F(std::make_unique<TDaten>())
+{
+}
+
 TKlang::~TKlang()
 {
-    // A sound still playing would go on reading a file the program no longer owns.
+    // A sound still playing would go on reading a file or memory the program no longer owns.
     PlaySoundW(nullptr, nullptr, 0);
 }
 
@@ -28,4 +74,34 @@ void TKlang::WavAbspielen(const QString& ADatei)
     // SND_NODEFAULT: a file that cannot be played stays silent instead of the system's default sound.
     const std::wstring Pfad = QDir::toNativeSeparators(ADatei).toStdWString();
     PlaySoundW(Pfad.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+    // One sound at a time: the file has ended any tone, so its memory is read no more.
+    F->Ende = QDeadlineTimer();
+    F->Ton.clear();
+}
+
+void TKlang::TonAbspielen(const QByteArray& APcm, int ARate)
+{
+    // Stopped before the memory it reads is replaced.
+    TonStoppen();
+    if (APcm.isEmpty() || ARate <= 0)
+        return;
+    F->Ton = Wav(APcm, ARate);
+    if (PlaySoundW(reinterpret_cast<LPCWSTR>(F->Ton.constData()), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT))
+        F->Ende = QDeadlineTimer(qint64(APcm.size() / 2) * 1000 / ARate);
+    else
+        F->Ton.clear();
+}
+
+void TKlang::TonStoppen()
+{
+    F->Ende = QDeadlineTimer();
+    if (F->Ton.isEmpty())
+        return;
+    PlaySoundW(nullptr, nullptr, 0);
+    F->Ton.clear();
+}
+
+bool TKlang::TonLaeuft() const
+{
+    return !F->Ende.hasExpired();
 }

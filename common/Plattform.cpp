@@ -16,6 +16,9 @@ public:
     void Fehler(const QString& AText) override { std::fprintf(stderr, "Fehler: %s\n", qPrintable(AText)); }
     void Piep() override {}
     void WavAbspielen(const QString&) override {}
+    void TonAbspielen(const QByteArray&, int) override {}
+    void TonStoppen() override {}
+    bool TonLaeuft() override { return false; }
     void Mitteilen(const QString& AText) override { std::fprintf(stderr, "%s\n", qPrintable(AText)); }
     int Heute() override { return Uhr().Heute(); }
     QString OeffnenDialog(QWidget*, const TDateiDialog&) override { return {}; }

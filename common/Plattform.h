@@ -5,6 +5,7 @@
 
 #include "Uhr.h"
 
+#include <QByteArray>
 #include <QString>
 
 class QPrinter;
@@ -48,6 +49,11 @@ public:
     virtual void Piep() = 0;
     // Plays a WAV file without waiting; a missing or unplayable file is ignored.
     virtual void WavAbspielen(const QString& ADatei) = 0;
+    // Plays 16-bit mono PCM at ARate samples a second without waiting; a new call or TonStoppen
+    // ends the one playing. TonLaeuft: still sounding (false where no sound device answers).
+    virtual void TonAbspielen(const QByteArray& APcm, int ARate) = 0;
+    virtual void TonStoppen() = 0;
+    virtual bool TonLaeuft() = 0;
     // A message the program shows without moving the focus, also handed to the screen reader as
     // one to speak where the platform has a way for it (UI Automation's notification on Windows).
     virtual void Mitteilen(const QString& AText) = 0;

@@ -145,6 +145,21 @@ void TQtPlattform::WavAbspielen(const QString& ADatei)
     FKlang.WavAbspielen(ADatei);
 }
 
+void TQtPlattform::TonAbspielen(const QByteArray& APcm, int ARate)
+{
+    FKlang.TonAbspielen(APcm, ARate);
+}
+
+void TQtPlattform::TonStoppen()
+{
+    FKlang.TonStoppen();
+}
+
+bool TQtPlattform::TonLaeuft()
+{
+    return FKlang.TonLaeuft();
+}
+
 void TQtPlattform::Mitteilen(const QString& AText)
 {
     ::Mitteilen(Besitzer(), AText);

@@ -16,6 +16,9 @@ public:
     void Fehler(const QString& AText) override;
     void Piep() override;
     void WavAbspielen(const QString& ADatei) override;
+    void TonAbspielen(const QByteArray& APcm, int ARate) override;
+    void TonStoppen() override;
+    bool TonLaeuft() override;
     void Mitteilen(const QString& AText) override;
     int Heute() override;
     QString OeffnenDialog(QWidget* AParent, const TDateiDialog& ADialog) override;

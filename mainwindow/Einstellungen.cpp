@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QUrl>
 #include <array>
 #include <optional>
 
@@ -129,6 +130,43 @@ bool TEinstellungen::Speichern(QSettings& S) const
         Filename, HintergrundNr, F.family(), F.pointSize(), qint32(FarbCode(Schrift)), int(Schrift.Zeichensatz), Stil};
     for (size_t i = 0; i < WertAnzahl; ++i)
         S.setValue(Einstellungstabelle[i].Name, Werte[i]);
+    S.sync();
+    return S.status() == QSettings::NoError;
+}
+
+namespace {
+
+// A field name may hold "/" or "\\", which the store reads as groups: the key is percent-encoded.
+QString Feldschluessel(const QString& AFeld)
+{
+    return QStringLiteral("Feldarten/") + QString::fromLatin1(QUrl::toPercentEncoding(AFeld));
+}
+
+// Stored by the kind's text, so a stored choice survives a reordered list of kinds.
+constexpr TFeldart AlleFeldarten[] = {TFeldart::BlutzuckerMgdl, TFeldart::BlutzuckerMmol, TFeldart::SummeJeTag,
+                                      TFeldart::Mittelwert,     TFeldart::Uhrzeit,        TFeldart::NichtAuswerten};
+
+}
+
+QList<TFeldart> FeldartenLaden(QSettings& S, const QStringList& AFelder, const QList<TFeldart>& AGeraten)
+{
+    QList<TFeldart> Arten = AGeraten;
+    for (int i = 0; i < AFelder.size() && i < Arten.size(); ++i) {
+        const QString Text = S.value(Feldschluessel(AFelder[i])).toString();
+        for (TFeldart A : AlleFeldarten) {
+            if (FeldartText(A) == Text)
+                Arten[i] = A;
+        }
+    }
+    return Arten;
+}
+
+bool FeldartenSpeichern(QSettings& S, const QStringList& AFelder, const QList<TFeldart>& AArten)
+{
+    if (!S.isWritable())
+        return false;
+    for (int i = 0; i < AFelder.size() && i < AArten.size(); ++i)
+        S.setValue(Feldschluessel(AFelder[i]), FeldartText(AArten[i]));
     S.sync();
     return S.status() == QSettings::NoError;
 }

@@ -2,6 +2,7 @@
 // The stored settings as one value: the diary's file, the background row and the user font.
 // Only this unit knows the stored values' names; tests hand it a store on a file of their own.
 
+#include "Auswertung.h"
 #include "Schriftart.h"
 
 #include <QString>
@@ -24,3 +25,9 @@ struct TEinstellungen {
     // false when the store cannot be written or did not take the values.
     bool Speichern(QSettings& S) const;
 };
+
+// The kinds the user chose for the evaluations, by field name; a field without a stored kind
+// takes the guessed one from AGeraten.
+QList<TFeldart> FeldartenLaden(QSettings& S, const QStringList& AFelder, const QList<TFeldart>& AGeraten);
+// false when the store cannot be written or did not take the values.
+bool FeldartenSpeichern(QSettings& S, const QStringList& AFelder, const QList<TFeldart>& AArten);

@@ -9,6 +9,8 @@
 #include "Plattform.h"
 #include "ReAnsicht.h"
 #include "Suchen.h"
+#include "VerlaufFenster.h"
+#include "Zeitraum.h"
 
 #include <QApplication>
 #include <QDir>
@@ -124,6 +126,8 @@ TForm1::TForm1(const QString& AStartDatei)
     GeheDatumForm = new TGeheDatumForm(this);
     SuchenForm = new TSuchenForm(this);
     ReAnsichtForm = new TReAnsichtForm(this);
+    ZeitraumForm = new TZeitraumForm(this);
+    VerlaufForm = new TVerlaufForm(this);
     HintergrundForm = new THintergrundForm(this, DialogKnopfBreite, DialogRand);
     HintergrundForm->setHintergrundNr(1);
     Hintergrundfarbe() = HintergrundForm->HintergrundFarbe();

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -32,6 +33,9 @@ class THintergrundForm;
 class THistorieForm;
 class TReAnsichtForm;
 class TSuchenForm;
+class TVerlaufForm;
+class TZeitraumForm;
+struct TZeitraumWahl;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -66,6 +70,10 @@ public Q_SLOTS:
     void MenuAktLoescheEintragClick();
     void MenuAktLoescheTagClick();
     void MenuAktSucheClick();
+    // The statistics of a period in the report view.
+    void MenuAktAuswertungClick();
+    // A field's course over a period, as a picture and as tones.
+    void MenuAktVerlaufClick();
     void MenuAnsSchriftartClick();
     void MenuAnsHintergrundClick();
     void MenuHilfeInfoClick();
@@ -163,6 +171,8 @@ private:
     QAction* MenuAktTagesansicht;
     QAction* MenuAktWochenansicht;
     QAction* MenuAktAlleansicht;
+    QAction* MenuAktAuswertung;
+    QAction* MenuAktVerlauf;
     QAction* MenuAktTagKopieren;
     QAction* MenuAktTagVerschieben;
     QAction* MenuAktFelder;
@@ -226,6 +236,8 @@ private:
     TGeheDatumForm* GeheDatumForm;
     TSuchenForm* SuchenForm;
     TReAnsichtForm* ReAnsichtForm;
+    TZeitraumForm* ZeitraumForm;
+    TVerlaufForm* VerlaufForm;
 
     // Day and entry commands.
     void NeuerTag();
@@ -235,6 +247,9 @@ private:
     int DatumEingeben(int ADatum, int ANr);
     // Shows day ANr (0-based) at its last entry, the focus on the date line.
     void GeheZuTag(int ANr);
+    // The period and the fields' kinds for an evaluation, the kinds stored for the next one.
+    // AVerlaufS: the list stands on the field whose course is wanted most likely.
+    std::optional<TZeitraumWahl> ZeitraumWaehlen(const QString& ATitel, bool AVerlaufS);
 
     void FormShow();
     void MenusErstellen();

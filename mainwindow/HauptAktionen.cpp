@@ -50,6 +50,9 @@ void TForm1::AktionenErstellen()
         = Uebersicht(QStringLiteral("Übersicht einer Woche..."), Qt::CTRL | Qt::Key_W, TUebersichtArt::Woche);
     MenuAktAlleansicht
         = Uebersicht(QStringLiteral("Übersicht &aller Tage..."), Qt::CTRL | Qt::Key_A, TUebersichtArt::Alle);
+    MenuAktAuswertung
+        = Befehl(MenuAkt, QStringLiteral("Aus&wertung..."), Qt::CTRL | Qt::Key_R, &TForm1::MenuAktAuswertungClick);
+    MenuAktVerlauf = Befehl(MenuAkt, QStringLiteral("&Verlauf..."), Qt::CTRL | Qt::Key_H, &TForm1::MenuAktVerlaufClick);
     MenuAkt->addSeparator();
     MenuAktTagKopieren
         = Befehl(MenuAkt, QStringLiteral("Tag kopieren..."), Qt::CTRL | Qt::Key_C, &TForm1::MenuAktTagKopierenClick);
@@ -79,8 +82,9 @@ void TForm1::AktMenuUpdate()
     Freigeben(PuNeuerTag, true);
     Freigeben(MenuAktNeuerEintrag, TagS);
     Freigeben(MenuAktFelder, !Daten.Felder.isEmpty());
-    for (QAction* A : {MenuAktTagesansicht, MenuAktWochenansicht, MenuAktAlleansicht, MenuAktTagKopieren,
-                       MenuAktTagVerschieben, MenuAktKommentar, MenuAktLoescheTag, PuLoescheTag, MenuAktSuche})
+    for (QAction* A :
+         {MenuAktTagesansicht, MenuAktWochenansicht, MenuAktAlleansicht, MenuAktAuswertung, MenuAktVerlauf,
+          MenuAktTagKopieren, MenuAktTagVerschieben, MenuAktKommentar, MenuAktLoescheTag, PuLoescheTag, MenuAktSuche})
         Freigeben(A, TagS);
     Freigeben(MenuAktLoescheEintrag, FTagDatenNr != 0);
 }

@@ -38,6 +38,8 @@ void TForm1::MenusErstellen()
     MEROVAN_BENENNEN(MenuAktTagesansicht);
     MEROVAN_BENENNEN(MenuAktWochenansicht);
     MEROVAN_BENENNEN(MenuAktAlleansicht);
+    MEROVAN_BENENNEN(MenuAktAuswertung);
+    MEROVAN_BENENNEN(MenuAktVerlauf);
     MEROVAN_BENENNEN(MenuAktTagKopieren);
     MEROVAN_BENENNEN(MenuAktTagVerschieben);
     MEROVAN_BENENNEN(MenuAktFelder);

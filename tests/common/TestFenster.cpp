@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 class TestFenster : public QObject {
     Q_OBJECT
 
@@ -28,13 +30,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("Treffer");  // index into Titel, -1 = none
         const QString T = ProgrammTitel;
         QTest::newRow("Datei, Trenner, Titel")
-            << QStringList{T + " und mehr", "", "tagebuch.MRV - " + T, "b - " + T} << 2;
-        QTest::newRow("zweimal enthalten") << QStringList{T + " - " + T} << -1;
+            << QStringList{T + u" und mehr"_s, u""_s, u"tagebuch.MRV - "_s + T, u"b - "_s + T} << 2;
+        QTest::newRow("zweimal enthalten") << QStringList{T + u" - "_s + T} << -1;
         QTest::newRow("nur der Titel") << QStringList{T} << 0;
-        QTest::newRow("beginnt nur damit") << QStringList{T + "x"} << -1;
+        QTest::newRow("beginnt nur damit") << QStringList{T + u"x"_s} << -1;
         QTest::newRow("260 Zeichen") << QStringList{QString(260 - T.size(), u'x') + T} << 0;
         QTest::newRow("261 Zeichen werden gekuerzt") << QStringList{QString(261 - T.size(), u'x') + T} << -1;
-        QTest::newRow("keines") << QStringList{"a", "b"} << -1;
+        QTest::newRow("keines") << QStringList{u"a"_s, u"b"_s} << -1;
     }
     void FindeFensterTitelEnde()
     {

@@ -32,7 +32,7 @@ class TestFokus : public QObject {
         }
         return Laengster >= 2 ? QString()
                               : QStringLiteral("%1: %2 px of contrast at the edge, on %3")
-                                    .arg(W->metaObject()->className())
+                                    .arg(QLatin1String(W->metaObject()->className()))
                                     .arg(Laengster)
                                     .arg(AGrund.name());
     }

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 TDatumsnamen Namen(const QStringList& ATage, const QStringList& AKurzMonate, const QStringList& ALangMonate)
 {
@@ -39,26 +41,29 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("TageDanach");
         QTest::addColumn<QStringList>("KurzDanach");
         QTest::addColumn<QStringList>("LangDanach");
-        const QStringList Lang{"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-                               "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+        const QStringList Lang{u"Januar"_s, u"Februar"_s, u"März"_s,      u"April"_s,   u"Mai"_s,      u"Juni"_s,
+                               u"Juli"_s,   u"August"_s,  u"September"_s, u"Oktober"_s, u"November"_s, u"Dezember"_s};
         QStringList LangJ = Lang;
         LangJ[0] = QStringLiteral("Jänner");
-        QTest::newRow("mit Punkten") << QStringList{"So.", "Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa."}
-                                     << QStringList{"Jan", "Feb", "Mrz", "Apr"} << Lang
-                                     << QStringList{"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"}
-                                     << QStringList{"Jän", "Feb", "Mär", "Apr"} << LangJ;
+        QTest::newRow("mit Punkten") << QStringList{u"So."_s, u"Mo."_s, u"Di."_s, u"Mi."_s,
+                                                    u"Do."_s, u"Fr."_s, u"Sa."_s}
+                                     << QStringList{u"Jan"_s, u"Feb"_s, u"Mrz"_s, u"Apr"_s} << Lang
+                                     << QStringList{u"So"_s, u"Mo"_s, u"Di"_s, u"Mi"_s, u"Do"_s, u"Fr"_s, u"Sa"_s}
+                                     << QStringList{u"Jän"_s, u"Feb"_s, u"Mär"_s, u"Apr"_s} << LangJ;
         QTest::newRow("ohne Punkte, schon angepasst")
-            << QStringList{"So", "Mo", "", "Mi"} << QStringList{"Jän", "Feb", "Mär"} << LangJ
-            << QStringList{"So", "Mo", "", "Mi"} << QStringList{"Jän", "Feb", "Mär"} << LangJ;
+            << QStringList{u"So"_s, u"Mo"_s, u""_s, u"Mi"_s} << QStringList{u"Jän"_s, u"Feb"_s, u"Mär"_s} << LangJ
+            << QStringList{u"So"_s, u"Mo"_s, u""_s, u"Mi"_s} << QStringList{u"Jän"_s, u"Feb"_s, u"Mär"_s} << LangJ;
         QTest::newRow("klein geschrieben")
-            << QStringList{"mo."} << QStringList{"jan", "feb", "mrz"} << QStringList{"januar", "Januar"}
-            << QStringList{"mo"} << QStringList{"Jän", "feb", "Mär"} << QStringList{"Jänner", "Januar"};
-        QTest::newRow("andere Sprache") << QStringList{"Sun", "Mon"} << QStringList{"Jan.", "Feb", "Mar"}
-                                        << QStringList{"January", "Jan"} << QStringList{"Sun", "Mon"}
-                                        << QStringList{"Jan.", "Feb", "Mar"} << QStringList{"January", "Jan"};
+            << QStringList{u"mo."_s} << QStringList{u"jan"_s, u"feb"_s, u"mrz"_s}
+            << QStringList{u"januar"_s, u"Januar"_s} << QStringList{u"mo"_s}
+            << QStringList{u"Jän"_s, u"feb"_s, u"Mär"_s} << QStringList{u"Jänner"_s, u"Januar"_s};
+        QTest::newRow("andere Sprache") << QStringList{u"Sun"_s, u"Mon"_s} << QStringList{u"Jan."_s, u"Feb"_s, u"Mar"_s}
+                                        << QStringList{u"January"_s, u"Jan"_s} << QStringList{u"Sun"_s, u"Mon"_s}
+                                        << QStringList{u"Jan."_s, u"Feb"_s, u"Mar"_s}
+                                        << QStringList{u"January"_s, u"Jan"_s};
         QTest::newRow("nur der erste Januar")
-            << QStringList{} << QStringList{} << QStringList{"März", "Januar", "JANUAR"} << QStringList{}
-            << QStringList{} << QStringList{"März", "Jänner", "JANUAR"};
+            << QStringList{} << QStringList{} << QStringList{u"März"_s, u"Januar"_s, u"JANUAR"_s} << QStringList{}
+            << QStringList{} << QStringList{u"März"_s, u"Jänner"_s, u"JANUAR"_s};
     }
     void DatumsnamenAnpassen()
     {

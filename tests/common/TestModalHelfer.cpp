@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Set by the answer that no dialog took, should it ever answer one.
@@ -67,15 +69,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("Erwartet");
         QTest::newRow("geprueft") << QStringLiteral("geprueft")
                                   << QStringList{
-                                         "FAIL!  : TLiegenlassen::LaesstAntwortLiegen() 1 dialog answer(s) given, but "
-                                         "no dialog came",
-                                         "PASS   : TLiegenlassen::NaechsterDialog()", "Totals: 3 passed, 1 failed"};
+                                         u"FAIL!  : TLiegenlassen::LaesstAntwortLiegen() 1 dialog answer(s) given, but "
+                                         u"no dialog came"_s,
+                                         u"PASS   : TLiegenlassen::NaechsterDialog()"_s,
+                                         u"Totals: 3 passed, 1 failed"_s};
         QTest::newRow("ungeprueft") << QStringLiteral("ungeprueft")
-                                    << QStringList{"PASS   : TLiegenlassen::LaesstAntwortLiegen()",
-                                                   "PASS   : TLiegenlassen::NaechsterDialog()",
-                                                   "Totals: 4 passed, 0 failed",
-                                                   "FAIL!  : LaesstAntwortLiegen left a dialog answer that no "
-                                                   "dialog took"};
+                                    << QStringList{u"PASS   : TLiegenlassen::LaesstAntwortLiegen()"_s,
+                                                   u"PASS   : TLiegenlassen::NaechsterDialog()"_s,
+                                                   u"Totals: 4 passed, 0 failed"_s,
+                                                   u"FAIL!  : LaesstAntwortLiegen left a dialog answer that no "
+                                                   u"dialog took"_s};
     }
     void Liegengelassen()
     {

@@ -33,6 +33,8 @@
 #include <QUrl>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList Knopftexte(QWidget* ADialog)
@@ -71,8 +73,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("Knopf");
         QTest::addColumn<int>("Antwort");
         QTest::addColumn<QStringList>("Knoepfe");
-        const QStringList Zwei{"&Ja", "&Nein"};
-        const QStringList Drei{"&Ja", "&Nein", "Abbrechen"};
+        const QStringList Zwei{u"&Ja"_s, u"&Nein"_s};
+        const QStringList Drei{u"&Ja"_s, u"&Nein"_s, u"Abbrechen"_s};
         QTest::newRow("Ja") << false << "&Ja" << int(TPlattform::TAntwort::Ja) << Zwei;
         QTest::newRow("Nein") << false << "&Nein" << int(TPlattform::TAntwort::Nein) << Zwei;
         QTest::newRow("Abbrechen") << true << "Abbrechen" << int(TPlattform::TAntwort::Abbrechen) << Drei;
@@ -124,7 +126,7 @@ private Q_SLOTS:
             else
                 P.Information(QStringLiteral("Gut"));
             QCOMPARE(Symbol, FehlerS ? QMessageBox::Critical : QMessageBox::Information);
-            QCOMPARE(Gesehen, QStringList{"OK"});
+            QCOMPARE(Gesehen, QStringList{u"OK"_s});
         }
     }
 
@@ -469,12 +471,12 @@ private Q_SLOTS:
             Plattform().ShellOeffnen(nullptr, QStringLiteral("https://example.org"), {}, {}, QStringLiteral("open"), 1),
             42);
 
-        QCOMPARE(F.Texte(TFakePlattform::TArt::Frage), (QStringList{"Eins?", "Zwei?"}));
+        QCOMPARE(F.Texte(TFakePlattform::TArt::Frage), (QStringList{u"Eins?"_s, u"Zwei?"_s}));
         QVERIFY(F.Meldungen[1].AbbrechenS);
-        QCOMPARE(F.Texte(TFakePlattform::TArt::Information), QStringList{"Info"});
-        QCOMPARE(F.Texte(TFakePlattform::TArt::Fehler), QStringList{"Fehler"});
+        QCOMPARE(F.Texte(TFakePlattform::TArt::Information), QStringList{u"Info"_s});
+        QCOMPARE(F.Texte(TFakePlattform::TArt::Fehler), QStringList{u"Fehler"_s});
         QCOMPARE(F.Piepse, 2);
-        QCOMPARE(F.Klaenge, QStringList{"NeueZeile.wav"});
+        QCOMPARE(F.Klaenge, QStringList{u"NeueZeile.wav"_s});
         QCOMPARE(F.DateiDialoge.size(), 2);
         QCOMPARE(F.ShellAufrufe.size(), 1);
     }

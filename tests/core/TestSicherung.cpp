@@ -22,6 +22,8 @@
 #include <unistd.h>
 #endif
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString VollText = QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz frei.");
@@ -179,8 +181,8 @@ private Q_SLOTS:
     {
         const QString Datei = Pfad(QStringLiteral("Juni.MRV"));
         QVERIFY(QDir(FOrdner->path()).mkdir(QStringLiteral("Sicherungen")));
-        const QStringList Fremde{Name("Juli", 0),
-                                 Name("Juni", 0).replace(QStringLiteral(".MRV"), QStringLiteral(".txt")), "Notiz.txt"};
+        const QStringList Fremde{
+            Name("Juli", 0), Name("Juni", 0).replace(QStringLiteral(".MRV"), QStringLiteral(".txt")), u"Notiz.txt"_s};
         for (const QString& F : Fremde)
             QVERIFY(DateiSchreiben(Pfad(QStringLiteral("Sicherungen/") + F), "fremd"));
         const QString Rest
@@ -284,7 +286,8 @@ private Q_SLOTS:
     {
         const QString Datei = Pfad(QStringLiteral("Juni.MRV"));
         QVERIFY(QDir(FOrdner->path()).mkdir(QStringLiteral("Sicherungen")));
-        const QString Alt = QStringLiteral("Juni ") + Zeit(5).toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + ".MRV";
+        const QString Alt
+            = QStringLiteral("Juni ") + Zeit(5).toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + u".MRV"_s;
         QVERIFY(DateiSchreiben(Pfad(QStringLiteral("Sicherungen/") + Alt), "alt"));
         QVERIFY(Anfangen(Datei, Fassung(0), 0));
         Speichern(Datei, Fassung(1));
@@ -443,9 +446,9 @@ private Q_SLOTS:
         QCOMPARE(S.Fehler(), Grund);
         QCOMPARE(Namen(Datei), QStringList{});
         if (Weg == InodesVoll)
-            QCOMPARE(Alles(Ordner), QStringList{"Juni.MRV"});  // no folder left for the backup
+            QCOMPARE(Alles(Ordner), QStringList{u"Juni.MRV"_s});  // no folder left for the backup
         if (Weg == KopieVoll)
-            QCOMPARE(Alles(Eigenes), QStringList{"voll"});  // nor half a copy
+            QCOMPARE(Alles(Eigenes), QStringList{u"voll"_s});  // nor half a copy
         if (Weg == KeinRecht)
             QVERIFY(QFile::setPermissions(Sicherungen,
                                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct TTagAngabe {
@@ -66,54 +68,60 @@ private Q_SLOTS:
         QTest::addColumn<std::shared_ptr<TDaten>>("Daten");
         QTest::addColumn<QByteArray>("Zeilen");
         QTest::newRow("leer") << Tagebuch({}, {}) << QByteArray("Datum;Eintrag;Kommentar\r\n");
-        QTest::newRow("Nullen und Leere") << Tagebuch({"A", "B", "C"}, {{42005, "", {{"0", "", "0"}, {"", "0", ""}}}})
-                                          << QByteArray("Datum;Eintrag;A;B;C;Kommentar\r\n"
-                                                        "01.01.2015;1;0;;0;\r\n"
-                                                        "01.01.2015;2;;0;;\r\n");
-        QTest::newRow("Umlaute") << Tagebuch({"Größe"}, {{42005, "Übelkeit\r\n", {{"ä"}}}})
+        QTest::newRow("Nullen und Leere")
+            << Tagebuch({u"A"_s, u"B"_s, u"C"_s}, {{42005, u""_s, {{u"0"_s, u""_s, u"0"_s}, {u""_s, u"0"_s, u""_s}}}})
+            << QByteArray("Datum;Eintrag;A;B;C;Kommentar\r\n"
+                          "01.01.2015;1;0;;0;\r\n"
+                          "01.01.2015;2;;0;;\r\n");
+        QTest::newRow("Umlaute") << Tagebuch({u"Größe"_s}, {{42005, u"Übelkeit\r\n"_s, {{u"ä"_s}}}})
                                  << QByteArray("Datum;Eintrag;Gr\xC3\xB6\xC3\x9F"
                                                "e;Kommentar\r\n"
                                                "01.01.2015;1;\xC3\xA4;\"\xC3\x9C"
                                                "belkeit\r\n\"\r\n");
-        QTest::newRow("Semikolon") << Tagebuch({"BZ;mg", "B"}, {{42005, "früh; nüchtern\r\n", {{"1;2", "3"}}}})
+        QTest::newRow("Semikolon") << Tagebuch({u"BZ;mg"_s, u"B"_s},
+                                               {{42005, u"früh; nüchtern\r\n"_s, {{u"1;2"_s, u"3"_s}}}})
                                    << QByteArray("Datum;Eintrag;\"BZ;mg\";B;Kommentar\r\n"
                                                  "01.01.2015;1;\"1;2\";3;\"fr\xC3\xBC"
                                                  "h; n\xC3\xBC"
                                                  "chtern\r\n\"\r\n");
-        QTest::newRow("Anführungszeichen") << Tagebuch({"\"A\""}, {{42005, "\"gut\"\r\n", {{"5\""}}}})
+        QTest::newRow("Anführungszeichen") << Tagebuch({u"\"A\""_s}, {{42005, u"\"gut\"\r\n"_s, {{u"5\""_s}}}})
                                            << QByteArray("Datum;Eintrag;\"\"\"A\"\"\";Kommentar\r\n"
                                                          "01.01.2015;1;\"5\"\"\";\"\"\"gut\"\"\r\n\"\r\n");
         QTest::newRow("mehrzeiliger Kommentar")
-            << Tagebuch({"A"}, {{42005, "Arzt:\r\n\r\nZucker zu hoch\r\n", {{"1"}, {"2"}}}})
+            << Tagebuch({u"A"_s}, {{42005, u"Arzt:\r\n\r\nZucker zu hoch\r\n"_s, {{u"1"_s}, {u"2"_s}}}})
             << QByteArray("Datum;Eintrag;A;Kommentar\r\n"
                           "01.01.2015;1;1;\"Arzt:\r\n\r\nZucker zu hoch\r\n\"\r\n"
                           "01.01.2015;2;2;\r\n");
         // Comments exactly as stored: with or without a line end, a lone LF, or nothing but a break.
-        QTest::newRow("Kommentarenden") << Tagebuch(
-            {"A"}, {{42005, "Feiertag", {{"1"}}}, {42006, "Sport\n", {{"2"}}}, {42007, "\r\n", {{"3"}}}})
+        const auto Enden = Tagebuch(
+            {u"A"_s},
+            {{42005, u"Feiertag"_s, {{u"1"_s}}}, {42006, u"Sport\n"_s, {{u"2"_s}}}, {42007, u"\r\n"_s, {{u"3"_s}}}});
+        QTest::newRow("Kommentarenden") << Enden
                                         << QByteArray("Datum;Eintrag;A;Kommentar\r\n"
                                                       "01.01.2015;1;1;Feiertag\r\n"
                                                       "02.01.2015;1;2;\"Sport\n\"\r\n"
                                                       "03.01.2015;1;3;\"\r\n\"\r\n");
-        QTest::newRow("Tage ohne Einträge")
-            << Tagebuch({"A", "B"}, {{42005, "Urlaub\r\n", {}}, {42006, "", {}}, {42007, "", {{"1", "2"}}}})
-            << QByteArray("Datum;Eintrag;A;B;Kommentar\r\n"
-                          "01.01.2015;;;;\"Urlaub\r\n\"\r\n"
-                          "02.01.2015;;;;\r\n"
-                          "03.01.2015;1;1;2;\r\n");
-        QTest::newRow("weniger Zeilen als Felder") << Tagebuch({"A", "B", "C"}, {{42005, "", {{"7"}, {}}}})
-                                                   << QByteArray("Datum;Eintrag;A;B;C;Kommentar\r\n"
-                                                                 "01.01.2015;1;7;;;\r\n"
-                                                                 "01.01.2015;2;;;;\r\n");
-        QTest::newRow("mehr Zeilen als Felder") << Tagebuch({"A"}, {{42005, "", {{"7", "8", "9"}}}})
+        const auto OhneEintraege = Tagebuch(
+            {u"A"_s, u"B"_s}, {{42005, u"Urlaub\r\n"_s, {}}, {42006, u""_s, {}}, {42007, u""_s, {{u"1"_s, u"2"_s}}}});
+        QTest::newRow("Tage ohne Einträge") << OhneEintraege
+                                            << QByteArray("Datum;Eintrag;A;B;Kommentar\r\n"
+                                                          "01.01.2015;;;;\"Urlaub\r\n\"\r\n"
+                                                          "02.01.2015;;;;\r\n"
+                                                          "03.01.2015;1;1;2;\r\n");
+        QTest::newRow("weniger Zeilen als Felder")
+            << Tagebuch({u"A"_s, u"B"_s, u"C"_s}, {{42005, u""_s, {{u"7"_s}, {}}}})
+            << QByteArray("Datum;Eintrag;A;B;C;Kommentar\r\n"
+                          "01.01.2015;1;7;;;\r\n"
+                          "01.01.2015;2;;;;\r\n");
+        QTest::newRow("mehr Zeilen als Felder") << Tagebuch({u"A"_s}, {{42005, u""_s, {{u"7"_s, u"8"_s, u"9"_s}}}})
                                                 << QByteArray("Datum;Eintrag;A;Kommentar\r\n"
                                                               "01.01.2015;1;7;\r\n");
-        QTest::newRow("ohne Feldnamen") << Tagebuch({}, {{42005, "x\r\n", {{"7"}, {"8"}}}})
+        QTest::newRow("ohne Feldnamen") << Tagebuch({}, {{42005, u"x\r\n"_s, {{u"7"_s}, {u"8"_s}}}})
                                         << QByteArray("Datum;Eintrag;Kommentar\r\n"
                                                       "01.01.2015;1;\"x\r\n\"\r\n"
                                                       "01.01.2015;2;\r\n");
         QTest::newRow("Liste der Reihe nach, erstes und letztes Datum")
-            << Tagebuch({"A"}, {{219512, "", {{"3"}}}, {2, "", {{"1"}}}, {42376, "", {{"2"}}}})
+            << Tagebuch({u"A"_s}, {{219512, u""_s, {{u"3"_s}}}, {2, u""_s, {{u"1"_s}}}, {42376, u""_s, {{u"2"_s}}}})
             << QByteArray("Datum;Eintrag;A;Kommentar\r\n"
                           "31.12.2500;1;3;\r\n"
                           "01.01.1900;1;1;\r\n"

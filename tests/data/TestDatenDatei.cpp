@@ -27,6 +27,8 @@
 #include <windows.h>
 #endif
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray Hex(const char* AHex)
@@ -49,7 +51,7 @@ QByteArray Bytes(const TDaten& D)
 TDaten Vielfalt()
 {
     TDaten D;
-    D.Felder = QStringList{"Blutzucker", "Insulin", "Brot"};
+    D.Felder = QStringList{u"Blutzucker"_s, u"Insulin"_s, u"Brot"_s};
     for (int i = 0; i < 40; ++i) {
         TTag T(42005 + 3 * i);
         T.Kommentar = i % 3 ? QString() : QStringLiteral("Kommentar %1\r\nmit ä ß\r\n").arg(i);
@@ -65,7 +67,7 @@ TDaten Vielfalt()
 [[maybe_unused]] TDaten Gross(int AKiB)
 {
     TDaten D;
-    D.Felder = QStringList{"Blutzucker", "Insulin"};
+    D.Felder = QStringList{u"Blutzucker"_s, u"Insulin"_s};
     for (int i = 0; i < AKiB; ++i) {
         TTag T(42005 + i);
         T.Kommentar = QString(1000, QChar(u'a' + i % 26));
@@ -124,9 +126,9 @@ private Q_SLOTS:
     void BeispielUndLeer()
     {
         TDaten D;
-        D.Felder = QStringList{"X", "Y"};
+        D.Felder = QStringList{u"X"_s, u"Y"_s};
         TTag T(42005);
-        T.Add(QStringList{"5", "7"});
+        T.Add(QStringList{u"5"_s, u"7"_s});
         D.Add(T);
         QCOMPARE(Bytes(D), Hex(Beispiel37));
         QCOMPARE(Bytes(D).size(), 37);
@@ -143,11 +145,11 @@ private Q_SLOTS:
     void ZeichenUndGrenzen()
     {
         TDaten D;
-        D.Felder = QStringList{"Wert", "Leer"};
+        D.Felder = QStringList{u"Wert"_s, u"Leer"_s};
         TTag T(42005);
         T.Kommentar = QString(65535, u'k');
         T.Add(QStringList{QStringLiteral("ä€"), QString()});
-        T.Add(QStringList{"1", "2", "3"});  // a surplus line, as after removing a field name
+        T.Add(QStringList{u"1"_s, u"2"_s, u"3"_s});  // a surplus line, as after removing a field name
         D.Add(T);
         D.Add(TTag(42006));  // no entries
         const QByteArray A = Bytes(D);
@@ -158,7 +160,7 @@ private Q_SLOTS:
 
         const QString Datei = Pfad("grenzen.mrv");
         QVERIFY(D.SaveToFile(Datei));
-        QCOMPARE(D.Tag(0).TagDaten()[1], (QStringList{"1", "2"}));  // trimmed in memory too
+        QCOMPARE(D.Tag(0).TagDaten()[1], (QStringList{u"1"_s, u"2"_s}));  // trimmed in memory too
         TDaten L;
         QVERIFY(L.LoadFromFile(Datei));
         QCOMPARE(L.Tag(0).Kommentar.size(), 65535);
@@ -186,13 +188,13 @@ private Q_SLOTS:
             = Hex(Beispiel37) + Hex("0009 410D0A420D0A430D0A 01000000 160000A4 0000 01000000 0003390D0A");
         TDaten L;
         QVERIFY(L.LoadFromBytes(A));
-        QCOMPARE(L.Felder, (QStringList{"A", "B", "C"}));
+        QCOMPARE(L.Felder, (QStringList{u"A"_s, u"B"_s, u"C"_s}));
         QCOMPARE(L.Count(), 2);
-        QCOMPARE(L.Tag(0).TagDaten()[0], (QStringList{"5", "7", ""}));
-        QCOMPARE(L.Tag(1).TagDaten()[0], (QStringList{"9", "", ""}));
+        QCOMPARE(L.Tag(0).TagDaten()[0], (QStringList{u"5"_s, u"7"_s, u""_s}));
+        QCOMPARE(L.Tag(1).TagDaten()[0], (QStringList{u"9"_s, u""_s, u""_s}));
         // A last block without days still leaves every entry a line for each name.
         QVERIFY(L.LoadFromBytes(Hex(Beispiel37) + Hex("0009 410D0A420D0A430D0A 00000000")));
-        QCOMPARE(L.Tag(0).TagDaten()[0], (QStringList{"5", "7", ""}));
+        QCOMPARE(L.Tag(0).TagDaten()[0], (QStringList{u"5"_s, u"7"_s, u""_s}));
         // A negative count reads no days, and no entries; saved, it is 0.
         QVERIFY(L.LoadFromBytes(Hex("00054D52563031 0000 FFFFFFFF")));
         QCOMPARE(L.Count(), 0);
@@ -207,18 +209,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("Text");
         QTest::addColumn<QStringList>("Zeilen");  // with the two field names' padding
-        QTest::newRow("wie gespeichert") << QByteArray("5\r\n7\r\n") << QStringList{"5", "7"};
-        QTest::newRow("leer") << QByteArray() << QStringList{"", ""};
-        QTest::newRow("leere Zeilen") << QByteArray("\r\n\r\n\r\n") << QStringList{"", "", ""};
-        QTest::newRow("zu viele") << QByteArray("1\r\n2\r\n3\r\n4\r\n") << QStringList{"1", "2", "3", "4"};
-        QTest::newRow("zu wenige") << QByteArray("1\r\n") << QStringList{"1", ""};
-        QTest::newRow("einzelnes LF, kein Schluss") << QByteArray("5\n7") << QStringList{"5", "7"};
-        QTest::newRow("einzelnes CR") << QByteArray("5\r7\r\n") << QStringList{"5", "7"};
-        QTest::newRow("LF CR") << QByteArray("5\n\r7\r\n") << QStringList{"5", "", "7"};
-        QTest::newRow("NUL beendet") << QByteArray("a\r\nb\0c\r\n", 8) << QStringList{"a", "b"};
+        QTest::newRow("wie gespeichert") << QByteArray("5\r\n7\r\n") << QStringList{u"5"_s, u"7"_s};
+        QTest::newRow("leer") << QByteArray() << QStringList{u""_s, u""_s};
+        QTest::newRow("leere Zeilen") << QByteArray("\r\n\r\n\r\n") << QStringList{u""_s, u""_s, u""_s};
+        QTest::newRow("zu viele") << QByteArray("1\r\n2\r\n3\r\n4\r\n") << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s};
+        QTest::newRow("zu wenige") << QByteArray("1\r\n") << QStringList{u"1"_s, u""_s};
+        QTest::newRow("einzelnes LF, kein Schluss") << QByteArray("5\n7") << QStringList{u"5"_s, u"7"_s};
+        QTest::newRow("einzelnes CR") << QByteArray("5\r7\r\n") << QStringList{u"5"_s, u"7"_s};
+        QTest::newRow("LF CR") << QByteArray("5\n\r7\r\n") << QStringList{u"5"_s, u""_s, u"7"_s};
+        QTest::newRow("NUL beendet") << QByteArray("a\r\nb\0c\r\n", 8) << QStringList{u"a"_s, u"b"_s};
         QTest::newRow("Latin-1") << QByteArray("\xE4\r\n\xFF\r\n")
                                  << QStringList{QStringLiteral("ä"), QStringLiteral("ÿ")};
-        QTest::newRow("Seitenvorschub") << QByteArray("a\fb\r\n") << QStringList{"a\fb", ""};
+        QTest::newRow("Seitenvorschub") << QByteArray("a\fb\r\n") << QStringList{u"a\fb"_s, u""_s};
     }
     void GeladeneTageWieEntpackte()
     {
@@ -241,7 +243,7 @@ private Q_SLOTS:
         TDaten Entpackt(Geladen);
         for (int i = 0; i < Entpackt.Count(); ++i)
             Entpackt.Tag(i).TagDaten();
-        const TTagDaten Erwartet{{"1", "2"}, Zeilen, {"3", "4"}};
+        const TTagDaten Erwartet{{u"1"_s, u"2"_s}, Zeilen, {u"3"_s, u"4"_s}};
         QCOMPARE(Geladen.Tag(0).Eintraege(), Erwartet);
         QCOMPARE(Geladen.Tag(0).Eintrag(1), Zeilen);
         QCOMPARE(Geladen.Tag(1).Eintrag(0), Zeilen);
@@ -386,7 +388,7 @@ private Q_SLOTS:
         QVERIFY(D.SaveToFile(Datei));
         const QByteArray Alt = DateiLesen(Datei);
         D.Tag(1).Kommentar = QString(65536, u'x');
-        D.Tag(2).Add(QStringList{"1", "2", "3", "4"});
+        D.Tag(2).Add(QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s});
         TDateiFehler Fehler;
         QVERIFY(!D.SaveToFile(Datei, &Fehler));
         QCOMPARE(Fehler.Art, TDateiFehler::TArt::KommentarZuLang);
@@ -406,7 +408,7 @@ private Q_SLOTS:
         QVERIFY(D.SaveToFile(Datei));
         const QByteArray Alt = DateiLesen(Datei);
         D.Tag(0).Kommentar = QString(20000, u'y');
-        D.Tag(1).Add(QStringList{"1", "2", "3", "4"});
+        D.Tag(1).Add(QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s});
 
         // A file size limit makes the write fail as a full disk would.
         std::signal(SIGXFSZ, SIG_IGN);
@@ -422,7 +424,7 @@ private Q_SLOTS:
         QVERIFY(!Fehler.Grund.isEmpty());
         QCOMPARE(DateiLesen(Datei), Alt);
         QCOMPARE(D.Tag(1).TagDaten().last().size(), 4);
-        QCOMPARE(QDir(FOrdner.path()).entryList({"alt.mrv*"}, QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(QDir(FOrdner.path()).entryList({u"alt.mrv*"_s}, QDir::Files | QDir::Hidden).size(), 1);
 #endif
     }
 
@@ -437,11 +439,11 @@ private Q_SLOTS:
             QSKIP("no private mount namespace here");
         const QString Datei = Ordner + QStringLiteral("/Tagebuch.MRV");
         TDaten D;
-        D.Felder = QStringList{"Blutzucker", "Insulin", "Broteinheiten"};
+        D.Felder = QStringList{u"Blutzucker"_s, u"Insulin"_s, u"Broteinheiten"_s};
         for (int i = 0; i < 3; ++i) {
             TTag T(42005 + i);
             T.Kommentar = QStringLiteral("Kommentar des Tages %1").arg(i);
-            T.Add(QStringList{"110", "4", "2"});
+            T.Add(QStringList{u"110"_s, u"4"_s, u"2"_s});
             D.Add(T);
         }
         QVERIFY(D.SaveToFile(Datei));
@@ -455,7 +457,7 @@ private Q_SLOTS:
         QVERIFY(!Klein.SaveToFile(Datei, &Fehler));
         QCOMPARE(Fehler.Grund, VollText);
         QCOMPARE(DateiLesen(Datei), Alt);
-        QCOMPARE(Namen(Ordner), QStringList{"Tagebuch.MRV"});
+        QCOMPARE(Namen(Ordner), QStringList{u"Tagebuch.MRV"_s});
         QCOMPARE(Klein.Tag(0).TagDaten()[0].size(), 3);  // nothing trimmed in memory
 
         // Space freed: the same save now goes through.

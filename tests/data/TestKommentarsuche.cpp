@@ -5,14 +5,16 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // Six days from Mo., 05. Jänner 2015 on, with these comments.
-const QStringList Kommentare{"Zucker hoch\r\n",
-                             "",
-                             "Sport\r\nZUCKER gemessen\r\n",
-                             "abc\r\n",
-                             "Übelkeit, Ärger\r\n",
-                             "Spaziergang Hauptstraße\r\n"};
+const QStringList Kommentare{u"Zucker hoch\r\n"_s,
+                             u""_s,
+                             u"Sport\r\nZUCKER gemessen\r\n"_s,
+                             u"abc\r\n"_s,
+                             u"Übelkeit, Ärger\r\n"_s,
+                             u"Spaziergang Hauptstraße\r\n"_s};
 }
 
 class TestKommentarsuche : public QObject {

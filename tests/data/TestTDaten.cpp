@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 TDaten Tage(const QList<int>& ADaten)
 {
@@ -121,17 +123,17 @@ private Q_SLOTS:
         QFETCH(QString, Ziel);
         QFETCH(QString, Ergebnis);
         TDaten D;
-        D.Felder = QStringList{"A", "B"};
+        D.Felder = QStringList{u"A"_s, u"B"_s};
         D.Add(TTag(42005));
         D.Add(TTag(42006));
         D.Tag(0).Kommentar = Quelle;
-        D.Tag(0).Add(QStringList{"1", "2"});
+        D.Tag(0).Add(QStringList{u"1"_s, u"2"_s});
         D.Tag(1).Kommentar = Ziel;
-        D.Tag(1).Add(QStringList{"3", "4"});
+        D.Tag(1).Add(QStringList{u"3"_s, u"4"_s});
         D.Kopiere(0, 1);
         QCOMPARE(D.Tag(1).Kommentar, Ergebnis);
         QCOMPARE(D.Tag(1).Datum, 42006);
-        QCOMPARE(D.Tag(1).TagDaten(), (TTagDaten{{"3", "4"}, {"1", "2"}}));
+        QCOMPARE(D.Tag(1).TagDaten(), (TTagDaten{{u"3"_s, u"4"_s}, {u"1"_s, u"2"_s}}));
         QCOMPARE(D.Count(), 2);
     }
 
@@ -155,15 +157,15 @@ private Q_SLOTS:
         D.Tag(2).Add(QStringLiteral("c"));
         D.Verschiebe(0, 2);
         QCOMPARE(DatenVon(D), (QList<int>{42006, 42007}));
-        QCOMPARE(D.Tag(1).TagDaten(), (TTagDaten{{"c"}, {"a"}}));
+        QCOMPARE(D.Tag(1).TagDaten(), (TTagDaten{{u"c"_s}, {u"a"_s}}));
     }
 
     void IdentUndAssign()
     {
         TDaten D;
-        D.Felder = QStringList{"BZ", "Insulin"};
+        D.Felder = QStringList{u"BZ"_s, u"Insulin"_s};
         TTag T(42005);
-        T.Add(QStringList{"120", "4"});
+        T.Add(QStringList{u"120"_s, u"4"_s});
         D.Add(T);
         TDaten K(D);
         QVERIFY(K.Ident(D));
@@ -183,16 +185,16 @@ private Q_SLOTS:
         TTag T(42005);
         T.Add(QStringLiteral("1\r\n"));
         D.Add(T);
-        D.Felder = QStringList{"A", "B", "C"};
+        D.Felder = QStringList{u"A"_s, u"B"_s, u"C"_s};
         T.Datum = 42006;
         D.Add(T);
-        QCOMPARE(D.Tag(0).TagDaten()[0], (QStringList{"1", "", ""}));
-        QCOMPARE(D.Tag(1).TagDaten()[0], (QStringList{"1", "", ""}));
-        QCOMPARE(T.TagDaten()[0], QStringList{"1"});  // the caller's day is its own
+        QCOMPARE(D.Tag(0).TagDaten()[0], (QStringList{u"1"_s, u""_s, u""_s}));
+        QCOMPARE(D.Tag(1).TagDaten()[0], (QStringList{u"1"_s, u""_s, u""_s}));
+        QCOMPARE(T.TagDaten()[0], QStringList{u"1"_s});  // the caller's day is its own
 
         // Insert in the middle pads nothing.
         D.Insert(T, 1);
-        QCOMPARE(D.Tag(1).TagDaten()[0], QStringList{"1"});
+        QCOMPARE(D.Tag(1).TagDaten()[0], QStringList{u"1"_s});
         D.Insert(T, -1);
         QCOMPARE(D.Count(), 3);
         D.Insert(T, 3);  // at the end: as Add

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestTTag : public QObject {
     Q_OBJECT
 
@@ -27,14 +29,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("Text");
         QTest::addColumn<QStringList>("Zeilen");
         QTest::newRow("leer") << QString() << QStringList();
-        QTest::newRow("eine") << QStringLiteral("5") << QStringList{"5"};
-        QTest::newRow("Schlussumbruch") << QStringLiteral("5\r\n") << QStringList{"5"};
-        QTest::newRow("leere letzte") << QStringLiteral("1\r\n\r\n") << QStringList{"1", ""};
-        QTest::newRow("nur Umbruch") << QStringLiteral("\r\n") << QStringList{""};
-        QTest::newRow("CR und LF einzeln") << QStringLiteral("a\rb\nc") << QStringList{"a", "b", "c"};
-        QTest::newRow("LF CR ist zwei") << QStringLiteral("a\n\rb") << QStringList{"a", "", "b"};
-        QTest::newRow("NUL beendet") << QString::fromUtf16(u"a\r\nb\0c", 6) << QStringList{"a", "b"};
-        QTest::newRow("Seitenvorschub bleibt") << QStringLiteral("a\fb") << QStringList{"a\fb"};
+        QTest::newRow("eine") << QStringLiteral("5") << QStringList{u"5"_s};
+        QTest::newRow("Schlussumbruch") << QStringLiteral("5\r\n") << QStringList{u"5"_s};
+        QTest::newRow("leere letzte") << QStringLiteral("1\r\n\r\n") << QStringList{u"1"_s, u""_s};
+        QTest::newRow("nur Umbruch") << QStringLiteral("\r\n") << QStringList{u""_s};
+        QTest::newRow("CR und LF einzeln") << QStringLiteral("a\rb\nc") << QStringList{u"a"_s, u"b"_s, u"c"_s};
+        QTest::newRow("LF CR ist zwei") << QStringLiteral("a\n\rb") << QStringList{u"a"_s, u""_s, u"b"_s};
+        QTest::newRow("NUL beendet") << QString::fromUtf16(u"a\r\nb\0c", 6) << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("Seitenvorschub bleibt") << QStringLiteral("a\fb") << QStringList{u"a\fb"_s};
     }
     void TextZeilen()
     {
@@ -45,7 +47,7 @@ private Q_SLOTS:
 
     void EintragsTextHinUndZurueck()
     {
-        const QStringList Zeilen{"120", "", "8", ""};
+        const QStringList Zeilen{u"120"_s, u""_s, u"8"_s, u""_s};
         QCOMPARE(ZeilenText(Zeilen), QStringLiteral("120\r\n\r\n8\r\n\r\n"));
         QCOMPARE(::TextZeilen(ZeilenText(Zeilen)), Zeilen);
         QCOMPARE(ZeilenText({}), QString());
@@ -55,15 +57,15 @@ private Q_SLOTS:
     {
         TFakeUhr P;
         TTag T;
-        QStringList Sl{"1", "a\r\nb"};
+        QStringList Sl{u"1"_s, u"a\r\nb"_s};
         T.Add(Sl);
-        QCOMPARE(T.TagDaten()[0], (QStringList{"1", "a", "b"}));
+        QCOMPARE(T.TagDaten()[0], (QStringList{u"1"_s, u"a"_s, u"b"_s}));
         Sl[0] = QStringLiteral("geändert");
         QCOMPARE(T.TagDaten()[0][0], QStringLiteral("1"));
         T.Add(QString());
         QCOMPARE(T.TagDaten()[1], QStringList());
         T.MinTagDaten(3);
-        QCOMPARE(T.TagDaten()[1], (QStringList{"", "", ""}));
+        QCOMPARE(T.TagDaten()[1], (QStringList{u""_s, u""_s, u""_s}));
         QCOMPARE(T.TagDaten()[0].size(), 3);
     }
 
@@ -73,33 +75,33 @@ private Q_SLOTS:
         TTag T;
         T.Add(QStringLiteral("a"));
         T.Add(QStringLiteral("b"));
-        T.Insert({"z"}, 0);
-        T.Insert({"e"}, 3);
-        T.Insert({"f"}, 99);
-        T.Insert({"nie"}, -1);
+        T.Insert({u"z"_s}, 0);
+        T.Insert({u"e"_s}, 3);
+        T.Insert({u"f"_s}, 99);
+        T.Insert({u"nie"_s}, -1);
         auto Erste = [&T] {
             QStringList L;
             for (const QStringList& Sl : T.TagDaten())
                 L << Sl.value(0);
             return L;
         };
-        QCOMPARE(Erste(), (QStringList{"z", "a", "b", "e", "f"}));
+        QCOMPARE(Erste(), (QStringList{u"z"_s, u"a"_s, u"b"_s, u"e"_s, u"f"_s}));
         T.Delete(-1);
         T.Delete(T.Count());
         QCOMPARE(T.Count(), 5);
         T.Delete(1);
-        QCOMPARE(Erste(), (QStringList{"z", "b", "e", "f"}));
+        QCOMPARE(Erste(), (QStringList{u"z"_s, u"b"_s, u"e"_s, u"f"_s}));
     }
 
     void MaxTagDaten()
     {
         TFakeUhr P;
         TTag T;
-        T.Add(QStringList{"1", "2", "3", "4"});
-        T.Add(QStringList{"1"});
+        T.Add(QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s});
+        T.Add(QStringList{u"1"_s});
         T.MaxTagDaten(2);
-        QCOMPARE(T.TagDaten()[0], (QStringList{"1", "2"}));
-        QCOMPARE(T.TagDaten()[1], (QStringList{"1"}));
+        QCOMPARE(T.TagDaten()[0], (QStringList{u"1"_s, u"2"_s}));
+        QCOMPARE(T.TagDaten()[1], (QStringList{u"1"_s}));
     }
 
     void Ident()
@@ -107,7 +109,7 @@ private Q_SLOTS:
         TFakeUhr P;
         TTag A;
         A.Kommentar = QStringLiteral("Feiertag");
-        A.Add(QStringList{"5", ""});
+        A.Add(QStringList{u"5"_s, u""_s});
         TTag B(A);
         QVERIFY(A.Ident(B));
         B.Kommentar += u' ';
@@ -121,8 +123,8 @@ private Q_SLOTS:
         QVERIFY(!A.Ident(B));
         // Lines that hold a break compare as their text.
         TTag C(A), D(A);
-        C.TagDaten()[0] = QStringList{"5\r\n"};
-        D.TagDaten()[0] = QStringList{"5", ""};
+        C.TagDaten()[0] = QStringList{u"5\r\n"_s};
+        D.TagDaten()[0] = QStringList{u"5"_s, u""_s};
         QVERIFY(C.Ident(D));
     }
 
@@ -130,10 +132,10 @@ private Q_SLOTS:
     {
         TFakeUhr P;
         TTag A;
-        A.Add(QStringList{"1", "", ""});
+        A.Add(QStringList{u"1"_s, u""_s, u""_s});
         TTag B;
         B.Assign(A);
-        QCOMPARE(B.TagDaten()[0], (QStringList{"1", "", ""}));
+        QCOMPARE(B.TagDaten()[0], (QStringList{u"1"_s, u""_s, u""_s}));
         B.TagDaten()[0][0] = QStringLiteral("2");
         QCOMPARE(A.TagDaten()[0][0], QStringLiteral("1"));
     }

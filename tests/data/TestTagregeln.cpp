@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Days from a compact text: "42005:11,12|21" is dated 42005 with the entries "11 / 12" and "21"
@@ -11,7 +13,7 @@ namespace {
 void Fuellen(TDaten& ADaten, const QStringList& ATage)
 {
     ADaten.Clear();
-    ADaten.Felder = QStringList{"A", "B"};
+    ADaten.Felder = QStringList{u"A"_s, u"B"_s};
     for (const QString& Z : ATage) {
         const QString Kopf = Z.section(u'#', 0, 0);
         TTag T(Kopf.section(u':', 0, 0).toInt());
@@ -47,7 +49,7 @@ class TestTagregeln : public QObject {
     Q_OBJECT
 
     TDaten Daten;
-    const QStringList DreiTage{"42005:11,|12,#eins", "42006:21,#zwei", "42010:31,"};
+    const QStringList DreiTage{u"42005:11,|12,#eins"_s, u"42006:21,#zwei"_s, u"42010:31,"_s};
 
 private Q_SLOTS:
     void NeuerTag_data()
@@ -59,12 +61,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("Nachher");
         QTest::newRow("vorhanden") << DreiTage << 42006 << true << 2 << DreiTage;
         QTest::newRow("davor") << DreiTage << 42000 << false << 1
-                               << QStringList{"42000:", "42005:11,|12,#eins", "42006:21,#zwei", "42010:31,"};
+                               << QStringList{u"42000:"_s, u"42005:11,|12,#eins"_s, u"42006:21,#zwei"_s,
+                                              u"42010:31,"_s};
         QTest::newRow("dazwischen") << DreiTage << 42008 << false << 3
-                                    << QStringList{"42005:11,|12,#eins", "42006:21,#zwei", "42008:", "42010:31,"};
+                                    << QStringList{u"42005:11,|12,#eins"_s, u"42006:21,#zwei"_s, u"42008:"_s,
+                                                   u"42010:31,"_s};
         QTest::newRow("danach") << DreiTage << 42100 << false << 4
-                                << QStringList{"42005:11,|12,#eins", "42006:21,#zwei", "42010:31,", "42100:"};
-        QTest::newRow("der erste") << QStringList() << 42009 << false << 1 << QStringList{"42009:"};
+                                << QStringList{u"42005:11,|12,#eins"_s, u"42006:21,#zwei"_s, u"42010:31,"_s,
+                                               u"42100:"_s};
+        QTest::newRow("der erste") << QStringList() << 42009 << false << 1 << QStringList{u"42009:"_s};
     }
     void NeuerTag()
     {
@@ -88,7 +93,7 @@ private Q_SLOTS:
         QVERIFY(Daten.Felder.isEmpty());
         Fuellen(Daten, DreiTage);
         QVERIFY(!TTagregeln(Daten).NeuerTagAbgebrochen());
-        QCOMPARE(Daten.Felder, (QStringList{"A", "B"}));
+        QCOMPARE(Daten.Felder, (QStringList{u"A"_s, u"B"_s}));
         QCOMPARE(Abbild(Daten), DreiTage);
     }
 
@@ -101,7 +106,8 @@ private Q_SLOTS:
         QCOMPARE(R.NeuerEintrag(2), 2);
         QCOMPARE(R.NeuerTag(42007).TagNr, 3);
         QCOMPARE(R.NeuerEintrag(3), 1);
-        QCOMPARE(Abbild(Daten), (QStringList{"42005:11,|12,|,#eins", "42006:21,|,#zwei", "42007:,", "42010:31,"}));
+        QCOMPARE(Abbild(Daten),
+                 (QStringList{u"42005:11,|12,|,#eins"_s, u"42006:21,|,#zwei"_s, u"42007:,"_s, u"42010:31,"_s}));
     }
 
     // Kopieren, the day, the date: what it means, the day shown then, and the diary.
@@ -118,21 +124,21 @@ private Q_SLOTS:
         QTest::newRow("verschieben auf sich selbst") << false << 1 << 42005 << int(A::Selbst) << 1 << DreiTage;
         QTest::newRow("kopieren auf vorhandenes")
             << true << 1 << 42006 << int(A::Zusammenfuehren) << 2
-            << QStringList{"42005:11,|12,#eins", "42006:21,|11,|12,#zwei\r\neins", "42010:31,"};
+            << QStringList{u"42005:11,|12,#eins"_s, u"42006:21,|11,|12,#zwei\r\neins"_s, u"42010:31,"_s};
         QTest::newRow("verschieben auf vorhandenes") << false << 1 << 42010 << int(A::Zusammenfuehren) << 2
-                                                     << QStringList{"42006:21,#zwei", "42010:31,|11,|12,#eins"};
+                                                     << QStringList{u"42006:21,#zwei"_s, u"42010:31,|11,|12,#eins"_s};
         QTest::newRow("kopieren auf freies davor")
             << true << 3 << 42000 << int(A::Frei) << 1
-            << QStringList{"42000:31,", "42005:11,|12,#eins", "42006:21,#zwei", "42010:31,"};
+            << QStringList{u"42000:31,"_s, u"42005:11,|12,#eins"_s, u"42006:21,#zwei"_s, u"42010:31,"_s};
         QTest::newRow("kopieren auf freies danach")
             << true << 1 << 42100 << int(A::Frei) << 4
-            << QStringList{"42005:11,|12,#eins", "42006:21,#zwei", "42010:31,", "42100:11,|12,#eins"};
+            << QStringList{u"42005:11,|12,#eins"_s, u"42006:21,#zwei"_s, u"42010:31,"_s, u"42100:11,|12,#eins"_s};
         QTest::newRow("verschieben auf freies danach")
             << false << 1 << 42100 << int(A::Frei) << 3
-            << QStringList{"42006:21,#zwei", "42010:31,", "42100:11,|12,#eins"};
+            << QStringList{u"42006:21,#zwei"_s, u"42010:31,"_s, u"42100:11,|12,#eins"_s};
         QTest::newRow("verschieben auf freies dazwischen")
             << false << 3 << 42007 << int(A::Frei) << 3
-            << QStringList{"42005:11,|12,#eins", "42006:21,#zwei", "42007:31,"};
+            << QStringList{u"42005:11,|12,#eins"_s, u"42006:21,#zwei"_s, u"42007:31,"_s};
     }
     void Uebertragen()
     {
@@ -167,11 +173,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("GeleertS");
         QTest::addColumn<int>("Gezeigt");
         QTest::addColumn<QStringList>("Nachher");
-        QTest::newRow("1 von 3") << DreiTage << 1 << false << 1 << QStringList{"42006:21,#zwei", "42010:31,"};
-        QTest::newRow("2 von 3") << DreiTage << 2 << false << 2 << QStringList{"42005:11,|12,#eins", "42010:31,"};
-        QTest::newRow("3 von 3") << DreiTage << 3 << false << 2 << QStringList{"42005:11,|12,#eins", "42006:21,#zwei"};
+        QTest::newRow("1 von 3") << DreiTage << 1 << false << 1 << QStringList{u"42006:21,#zwei"_s, u"42010:31,"_s};
+        QTest::newRow("2 von 3") << DreiTage << 2 << false << 2 << QStringList{u"42005:11,|12,#eins"_s, u"42010:31,"_s};
+        QTest::newRow("3 von 3") << DreiTage << 3 << false << 2
+                                 << QStringList{u"42005:11,|12,#eins"_s, u"42006:21,#zwei"_s};
         // Dated today (42009), no comment, one empty entry.
-        QTest::newRow("der einzige") << QStringList{"42005:11,|12,#eins"} << 1 << true << 1 << QStringList{"42009:,"};
+        QTest::newRow("der einzige") << QStringList{u"42005:11,|12,#eins"_s} << 1 << true << 1
+                                     << QStringList{u"42009:,"_s};
     }
     void TagLoeschen()
     {
@@ -186,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(E.GeleertS, GeleertS);
         QCOMPARE(E.TagNr, Gezeigt);
         QCOMPARE(Abbild(Daten), Nachher);
-        QCOMPARE(Daten.Felder, (QStringList{"A", "B"}));
+        QCOMPARE(Daten.Felder, (QStringList{u"A"_s, u"B"_s}));
     }
 
     void EintragLoeschen_data()
@@ -203,12 +211,12 @@ private Q_SLOTS:
         QFETCH(int, EintragNr);
         QFETCH(int, Gezeigt);
         QFETCH(QString, Nachher);
-        Fuellen(Daten, {"42005:11,|12,|13,", "42006:21,"});
+        Fuellen(Daten, {u"42005:11,|12,|13,"_s, u"42006:21,"_s});
         TTagregeln R(Daten);
         QVERIFY(!R.EintragLoeschtTag(1));
         QVERIFY(R.EintragLoeschtTag(2));
         QCOMPARE(R.EintragLoeschen(1, EintragNr), Gezeigt);
-        QCOMPARE(Abbild(Daten), (QStringList{Nachher, "42006:21,"}));
+        QCOMPARE(Abbild(Daten), (QStringList{Nachher, u"42006:21,"_s}));
     }
 };
 

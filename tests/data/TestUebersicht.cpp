@@ -5,19 +5,21 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TDaten Beispiel()
 {
     TDaten D;
-    D.Felder = QStringList{"Blutzucker", "Insulin"};
+    D.Felder = QStringList{u"Blutzucker"_s, u"Insulin"_s};
     TTag A(42005);
     A.Kommentar = QStringLiteral("Feiertag\r\n");
-    A.Add(QStringList{"120", "4"});
-    A.Add(QStringList{"95", "8"});
+    A.Add(QStringList{u"120"_s, u"4"_s});
+    A.Add(QStringList{u"95"_s, u"8"_s});
     D.Add(A);
     TTag B(42006);
-    B.Add(QStringList{"140", "6"});
+    B.Add(QStringList{u"140"_s, u"6"_s});
     D.Add(B);
     return D;
 }
@@ -45,12 +47,13 @@ TDaten Gemischt(int ATage, const QStringList& AFelder, int AEintraege, int AZeil
         z = z * 1664525u + 1013904223u;
         return int((z >> 8) % quint32(AGrenze));
     };
-    const QStringList Werte{"", "", " ", "1", "12", "123", "1234", "12345", "\t7", "8\t", " 9", "-", "Ä"};
-    const QStringList Kommentare{"",
-                                 "",
-                                 "Feiertag",
-                                 "  \r\n ",
-                                 "Zwei\r\nZeilen\r\n",
+    const QStringList Werte{u""_s,      u""_s,    u" "_s,   u"1"_s,  u"12"_s, u"123"_s, u"1234"_s,
+                            u"12345"_s, u"\t7"_s, u"8\t"_s, u" 9"_s, u"-"_s,  u"Ä"_s};
+    const QStringList Kommentare{u""_s,
+                                 u""_s,
+                                 u"Feiertag"_s,
+                                 u"  \r\n "_s,
+                                 u"Zwei\r\nZeilen\r\n"_s,
                                  QString(200, u'k'),
                                  QString(183, u'a') + QStringLiteral("  b"),
                                  QStringLiteral("\tSport\n"),
@@ -115,14 +118,16 @@ private Q_SLOTS:
         for (int f = 1; f <= 80; ++f)
             Achtzig << QStringLiteral("F%1").arg(f);
         QTest::newRow("Jahr, zehn Felder") << 365 << Zehn << 6 << 10;
-        QTest::newRow("schmal, Zeilen fehlen und zuviel") << 300 << QStringList{"Zucker", "Insulin", "BE"} << 4 << -1;
-        QTest::newRow("breit durch viele Eintraege") << 200 << QStringList{"Zucker", "Insulin"} << 14 << 2;
-        QTest::newRow("Zeilen ueber 93 Zeichen") << 40 << QStringList{"Zucker"} << 30 << 1;
+        QTest::newRow("schmal, Zeilen fehlen und zuviel")
+            << 300 << QStringList{u"Zucker"_s, u"Insulin"_s, u"BE"_s} << 4 << -1;
+        QTest::newRow("breit durch viele Eintraege") << 200 << QStringList{u"Zucker"_s, u"Insulin"_s} << 14 << 2;
+        QTest::newRow("Zeilen ueber 93 Zeichen") << 40 << QStringList{u"Zucker"_s} << 30 << 1;
         QTest::newRow("Tag laenger als eine Seite") << 6 << Achtzig << 3 << 80;
-        QTest::newRow("leere und gestutzte Namen") << 120 << QStringList{"", " Puls", "Zucker\t", "  "} << 3 << 4;
+        QTest::newRow("leere und gestutzte Namen")
+            << 120 << QStringList{u""_s, u" Puls"_s, u"Zucker\t"_s, u"  "_s} << 3 << 4;
         QTest::newRow("ohne Felder") << 50 << QStringList{} << 3 << -1;
-        QTest::newRow("ein Tag") << 1 << QStringList{"Zucker"} << 2 << 1;
-        QTest::newRow("ohne Tage") << 0 << QStringList{"Zucker"} << 2 << 1;
+        QTest::newRow("ein Tag") << 1 << QStringList{u"Zucker"_s} << 2 << 1;
+        QTest::newRow("ohne Tage") << 0 << QStringList{u"Zucker"_s} << 2 << 1;
     }
     void WieZeilenweise()
     {
@@ -159,34 +164,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("Kommentar");
         QTest::addColumn<QStringList>("Zeilen");
         QTest::newRow("ohne Feldnamen") << QStringList{} << QList<QStringList>{{}} << QString()
-                                        << QStringList{"Tag: Do., 01. Jänner 2015"};
-        QTest::newRow("ohne Eintraege") << QStringList{"A"} << QList<QStringList>{} << QStringLiteral("x")
-                                        << QStringList{"Tag: Do., 01. Jänner 2015", "[x]"};
-        QTest::newRow("langer Feldname") << QStringList{"Zwoelf-Zeich", "B"} << QList<QStringList>{{"1", "2"}}
-                                         << QString()
-                                         << QStringList{"Tag:         Do., 01. Jänner 2015", "Zwoelf-Zeich 1",
-                                                        "B            2"};
+                                        << QStringList{u"Tag: Do., 01. Jänner 2015"_s};
+        QTest::newRow("ohne Eintraege") << QStringList{u"A"_s} << QList<QStringList>{} << QStringLiteral("x")
+                                        << QStringList{u"Tag: Do., 01. Jänner 2015"_s, u"[x]"_s};
+        QTest::newRow("langer Feldname") << QStringList{u"Zwoelf-Zeich"_s, u"B"_s}
+                                         << QList<QStringList>{{u"1"_s, u"2"_s}} << QString()
+                                         << QStringList{u"Tag:         Do., 01. Jänner 2015"_s, u"Zwoelf-Zeich 1"_s,
+                                                        u"B            2"_s};
         QTest::newRow("leere Spalte hat Breite 0")
-            << QStringList{"A", "B"} << QList<QStringList>{{"", ""}, {"7", ""}} << QString()
-            << QStringList{"Tag: Do., 01. Jänner 2015", "A     | 7", "B     |"};
+            << QStringList{u"A"_s, u"B"_s} << QList<QStringList>{{u""_s, u""_s}, {u"7"_s, u""_s}} << QString()
+            << QStringList{u"Tag: Do., 01. Jänner 2015"_s, u"A     | 7"_s, u"B     |"_s};
         QTest::newRow("Kommentar mehrzeilig")
             << QStringList{} << QList<QStringList>{} << QStringLiteral(" Sport\r\nund\rBrot\n\r\n")
-            << QStringList{"Tag: Do., 01. Jänner 2015", "[Sport und Brot]"};
+            << QStringList{u"Tag: Do., 01. Jänner 2015"_s, u"[Sport und Brot]"_s};
         QTest::newRow("Kommentar nur Leerraum")
             << QStringList{} << QList<QStringList>{} << QStringLiteral(" \r\n \t\r\n")
-            << QStringList{"Tag: Do., 01. Jänner 2015"};
+            << QStringList{u"Tag: Do., 01. Jänner 2015"_s};
         QTest::newRow("Kommentar 184 dann gestutzt")
             << QStringList{} << QList<QStringList>{} << QString(183, u'k') + QStringLiteral("  Ende")
-            << QStringList{"Tag: Do., 01. Jänner 2015", u'[' + QString(183, u'k') + u']'};
+            << QStringList{u"Tag: Do., 01. Jänner 2015"_s, u'[' + QString(183, u'k') + u']'};
         // Each line break counts as one character of the 184; a blank at the cut is trimmed away.
         QTest::newRow("Kommentar Umbruch an der Grenze")
             << QStringList{} << QList<QStringList>{} << QStringLiteral("ab\r\n").repeated(61) + QStringLiteral("\r\nd")
-            << QStringList{"Tag: Do., 01. Jänner 2015", u'[' + QStringLiteral("ab ").repeated(61).left(182) + u']'};
+            << QStringList{u"Tag: Do., 01. Jänner 2015"_s, u'[' + QStringLiteral("ab ").repeated(61).left(182) + u']'};
         QTest::newRow("Kommentar CR CR LF LF") << QStringList{} << QList<QStringList>{} << QStringLiteral("x\r\r\n\ny")
-                                               << QStringList{"Tag: Do., 01. Jänner 2015", "[x   y]"};
+                                               << QStringList{u"Tag: Do., 01. Jänner 2015"_s, u"[x   y]"_s};
         // Surplus lines beyond the field names are left out, and do not widen their column.
-        QTest::newRow("ueberzaehlige Zeilen") << QStringList{"A"} << QList<QStringList>{{"1", "99999"}, {"2"}}
-                                              << QString() << QStringList{"Tag: Do., 01. Jänner 2015", "A    1 | 2"};
+        QTest::newRow("ueberzaehlige Zeilen")
+            << QStringList{u"A"_s} << QList<QStringList>{{u"1"_s, u"99999"_s}, {u"2"_s}} << QString()
+            << QStringList{u"Tag: Do., 01. Jänner 2015"_s, u"A    1 | 2"_s};
     }
     void Sonderfaelle()
     {
@@ -207,17 +213,17 @@ private Q_SLOTS:
     void GemeinsameSpaltenbreiten()
     {
         TDaten D;
-        D.Felder = QStringList{"A"};
+        D.Felder = QStringList{u"A"_s};
         TTag T(42005);
-        T.Add(QStringList{"12345"});
-        T.Add(QStringList{"1"});
+        T.Add(QStringList{u"12345"_s});
+        T.Add(QStringList{u"1"_s});
         D.Add(T);
         TTag U(42006);
-        U.Add(QStringList{"7"});
+        U.Add(QStringList{u"7"_s});
         D.Add(U);
         QCOMPARE(::Zeilen(D.TabellenStr()),
-                 (QStringList{"Tag: Fr., 02. Jänner 2015", "A        7", "", "Tag: Do., 01. Jänner 2015",
-                              "A    12345 | 1"}));
+                 (QStringList{u"Tag: Fr., 02. Jänner 2015"_s, u"A        7"_s, u""_s, u"Tag: Do., 01. Jänner 2015"_s,
+                              u"A    12345 | 1"_s}));
     }
 
     void OhneTage() { QCOMPARE(TDaten().TabellenStr(), QStringLiteral("\r\n")); }
@@ -225,7 +231,7 @@ private Q_SLOTS:
     void SeitenNormal()
     {
         // 70 days of 2 fields: 4 lines a day, breaks at the 64th, 128th, 192nd and 256th line.
-        const QStringList Z = Zeilen(Tage(70, {"A", "B"}, {"1", "2"}).TabellenStr());
+        const QStringList Z = Zeilen(Tage(70, {u"A"_s, u"B"_s}, {u"1"_s, u"2"_s}).TabellenStr());
         QCOMPARE(Seitenumbrueche(Z), (QList<int>{64, 128, 192, 256}));
         QCOMPARE(Z.size(), 70 * 4 - 1);
         QVERIFY(Z[64].startsWith(QStringLiteral("Tag:")));
@@ -235,11 +241,12 @@ private Q_SLOTS:
     {
         // One row longer than 77 characters: 77 lines a page; rows over 93 count twice.
         const QString Breit(80, u'x');
-        QCOMPARE(Seitenumbrueche(Zeilen(Tage(70, {"A", "B"}, {Breit, "2"}).TabellenStr())), (QList<int>{76, 156, 232}));
+        QCOMPARE(Seitenumbrueche(Zeilen(Tage(70, {u"A"_s, u"B"_s}, {Breit, u"2"_s}).TabellenStr())),
+                 (QList<int>{76, 156, 232}));
         const QString Sehrbreit(100, u'x');
         // Both rows are as wide as the common column, so each day counts 6: at the empty
         // 52nd line the count passes 77, and that line takes the break.
-        QCOMPARE(Seitenumbrueche(Zeilen(Tage(40, {"A", "B"}, {Sehrbreit, "2"}).TabellenStr())),
+        QCOMPARE(Seitenumbrueche(Zeilen(Tage(40, {u"A"_s, u"B"_s}, {Sehrbreit, u"2"_s}).TabellenStr())),
                  (QList<int>{52, 104, 156}));
         QVERIFY(!BreitesFormat(QString(77, u'x') + QStringLiteral("\f") + QString(77, u'y')));
         QVERIFY(BreitesFormat(QStringLiteral("a\r\n") + QString(78, u'x')));
@@ -303,15 +310,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("Text");
         QTest::addColumn<QList<QStringList>>("Seiten");
-        QTest::newRow("A und B je eine Seite") << "A\fB\r\n" << QList<QStringList>{{"A"}, {"B"}};
-        QTest::newRow("A und eine leere Zeile") << "A\r\n\fB" << QList<QStringList>{{"A", ""}, {"B"}};
+        QTest::newRow("A und B je eine Seite") << "A\fB\r\n" << QList<QStringList>{{u"A"_s}, {u"B"_s}};
+        QTest::newRow("A und eine leere Zeile") << "A\r\n\fB" << QList<QStringList>{{u"A"_s, u""_s}, {u"B"_s}};
         QTest::newRow("volle Seite fliesst weiter") << "1\r\n2\r\n3\r\n4\r\n"
-                                                    << QList<QStringList>{{"1", "2", "3"}, {"4"}};
-        QTest::newRow("volle Seite, dann Umbruch") << "1\r\n2\r\n3\f4" << QList<QStringList>{{"1", "2", "3"}, {"4"}};
-        QTest::newRow("lange Zeile geht weiter") << "abcdefghij\r\n" << QList<QStringList>{{"abcd", "efgh", "ij"}};
-        QTest::newRow("Umbruch am Ende") << "A\r\n\f" << QList<QStringList>{{"A", ""}};
-        QTest::newRow("leere Seite in der Mitte") << "A\f\fB" << QList<QStringList>{{"A"}, {""}, {"B"}};
-        QTest::newRow("LF und CR allein") << "A\nB\rC" << QList<QStringList>{{"A", "B", "C"}};
+                                                    << QList<QStringList>{{u"1"_s, u"2"_s, u"3"_s}, {u"4"_s}};
+        QTest::newRow("volle Seite, dann Umbruch")
+            << "1\r\n2\r\n3\f4" << QList<QStringList>{{u"1"_s, u"2"_s, u"3"_s}, {u"4"_s}};
+        QTest::newRow("lange Zeile geht weiter") << "abcdefghij\r\n"
+                                                 << QList<QStringList>{{u"abcd"_s, u"efgh"_s, u"ij"_s}};
+        QTest::newRow("Umbruch am Ende") << "A\r\n\f" << QList<QStringList>{{u"A"_s, u""_s}};
+        QTest::newRow("leere Seite in der Mitte") << "A\f\fB" << QList<QStringList>{{u"A"_s}, {u""_s}, {u"B"_s}};
+        QTest::newRow("LF und CR allein") << "A\nB\rC" << QList<QStringList>{{u"A"_s, u"B"_s, u"C"_s}};
     }
     void Druckseiten()
     {

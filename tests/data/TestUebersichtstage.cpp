@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(TUebersichtArt)
 
 class TestUebersichtstage : public QObject {
@@ -25,10 +27,10 @@ class TestUebersichtstage : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        Daten.Felder = QStringList{"A", "B"};
+        Daten.Felder = QStringList{u"A"_s, u"B"_s};
         for (int Datum : {42008, 42009, 42012, 42015, 42016}) {
             TTag T(Datum);
-            T.Add(QStringList{"1"});
+            T.Add(QStringList{u"1"_s});
             Daten.Add(T);
         }
     }
@@ -54,7 +56,7 @@ private Q_SLOTS:
         QCOMPARE(Datumswerte(A), Tage);
         QCOMPARE(A.Felder, Daten.Felder);
         for (int i = 0; i < A.Count(); ++i)
-            QCOMPARE(A.Tag(i).Eintrag(0), QStringList({"1", ""}));
+            QCOMPARE(A.Tag(i).Eintrag(0), QStringList({u"1"_s, u""_s}));
     }
 
     // The chosen days are copies: the diary is left as it was.

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace PdfLeser;
 
 class TestBerichtPdf : public QObject {
@@ -37,7 +39,7 @@ private Q_SLOTS:
                                                          "\r\n[Grüße]\r\n"),
                                           Seite);
         QVERIFY(Pdf.startsWith("%PDF"));
-        const QString Datei = Ordner.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
+        const QString Datei = Ordner.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(QTest::currentDataTag())));
         QFile F(Datei);
         QVERIFY(F.open(QIODevice::WriteOnly));
         QCOMPARE(F.write(Pdf), Pdf.size());
@@ -54,8 +56,9 @@ private Q_SLOTS:
         QCOMPARE(Feld("Page size"), Blatt);
         QCOMPARE(Seitenzahl(Datei), 2);
         QCOMPARE(Texte(Woerter(Datei, 1)),
-                 (QStringList{"Tag:", "Mo.,", "05.", "Jänner", "2015", "Blutzucker", "110", "€", "µ"}));
-        QCOMPARE(Texte(Woerter(Datei, 2)), QStringList{"[Grüße]"});
+                 (QStringList{u"Tag:"_s, u"Mo.,"_s, u"05."_s, u"Jänner"_s, u"2015"_s, u"Blutzucker"_s, u"110"_s, u"€"_s,
+                              u"µ"_s}));
+        QCOMPARE(Texte(Woerter(Datei, 2)), QStringList{u"[Grüße]"_s});
     }
 };
 

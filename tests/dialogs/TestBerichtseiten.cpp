@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace PdfLeser;
 
 namespace {
@@ -80,7 +82,7 @@ private Q_SLOTS:
         QVERIFY(!Pdf.isEmpty());
         PDF_LESER_NOETIG();
         const QList<TWort> W = Woerter(Pdf, 1);
-        QCOMPARE(Texte(W), (QStringList{"Blutzucker", QString(Laenge, u'x')}));
+        QCOMPARE(Texte(W), (QStringList{u"Blutzucker"_s, QString(Laenge, u'x')}));
         QVERIFY2(qAbs(W[0].Breite - 10 * 0.6 * Punkte) < 0.5, qPrintable(QString::number(W[0].Breite)));
     }
 
@@ -98,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(Eins.size(), 77);
         QCOMPARE(Eins.last(), QStringLiteral("Zeile77"));
         const QList<TWort> Zwei = Woerter(Pdf, 2);
-        QCOMPARE(Texte(Zwei).mid(0, 3), (QStringList{"Zeile78", "Zeile79", "Zeile80"}));
+        QCOMPARE(Texte(Zwei).mid(0, 3), (QStringList{u"Zeile78"_s, u"Zeile79"_s, u"Zeile80"_s}));
         QCOMPARE(Zwei.size(), 5);  // the wide line in two parts
         QCOMPARE(Texte(Zwei).mid(3).join(QString()), Breit);
         QVERIFY(Zwei[4].y > Zwei[3].y);
@@ -110,12 +112,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("Von");
         QTest::addColumn<int>("Bis");
         QTest::addColumn<QStringList>("Seiten");
-        QTest::newRow("alle") << 0 << 0 << QStringList{"A", "B", "C"};
-        QTest::newRow("die zweite") << 2 << 2 << QStringList{"B"};
-        QTest::newRow("ab der zweiten") << 2 << 0 << QStringList{"B", "C"};
-        QTest::newRow("bis zur zweiten") << 0 << 2 << QStringList{"A", "B"};
-        QTest::newRow("bis hinter das Ende") << 2 << 9 << QStringList{"B", "C"};
-        QTest::newRow("die letzte") << 3 << 3 << QStringList{"C"};
+        QTest::newRow("alle") << 0 << 0 << QStringList{u"A"_s, u"B"_s, u"C"_s};
+        QTest::newRow("die zweite") << 2 << 2 << QStringList{u"B"_s};
+        QTest::newRow("ab der zweiten") << 2 << 0 << QStringList{u"B"_s, u"C"_s};
+        QTest::newRow("bis zur zweiten") << 0 << 2 << QStringList{u"A"_s, u"B"_s};
+        QTest::newRow("bis hinter das Ende") << 2 << 9 << QStringList{u"B"_s, u"C"_s};
+        QTest::newRow("die letzte") << 3 << 3 << QStringList{u"C"_s};
     }
     void Seitenbereich()
     {

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 class TestDatumliste : public QObject {
     Q_OBJECT
 
@@ -94,8 +96,8 @@ private Q_SLOTS:
             QAccessibleInterface* Zugang = QAccessible::queryAccessibleInterface(Liste);
             for (int i = 0; i < Zugang->childCount(); ++i) {
                 const QAccessible::State S = Zugang->child(i)->state();
-                L << QStringLiteral("%1%2%3").arg(S.focused ? "F" : "-", S.invisible ? "-" : "S",
-                                                  S.selected ? "A" : "-");
+                L << QStringLiteral("%1%2%3").arg(S.focused ? u"F"_s : u"-"_s, S.invisible ? u"-"_s : u"S"_s,
+                                                  S.selected ? u"A"_s : u"-"_s);
             }
             return L;
         };
@@ -107,18 +109,18 @@ private Q_SLOTS:
         });
         QCOMPARE(Ergebnis, 0);
         QCOMPARE(Zeile, 2);
-        QCOMPARE(Offen, (QStringList{"-S-", "-S-", "FSA"}));
-        QCOMPARE(Zustaende(), (QStringList{"---", "---", "--A"}));
+        QCOMPARE(Offen, (QStringList{u"-S-"_s, u"-S-"_s, u"FSA"_s}));
+        QCOMPARE(Zustaende(), (QStringList{u"---"_s, u"---"_s, u"--A"_s}));
         // Chosen while hidden, as the main window does before each showing: still no focused line.
         Liste->setCurrentRow(0);
-        QCOMPARE(Zustaende(), (QStringList{"--A", "---", "---"}));
+        QCOMPARE(Zustaende(), (QStringList{u"--A"_s, u"---"_s, u"---"_s}));
         QCOMPARE(Liste->currentRow(), 0);
         QStringList Wieder;
         Zeigen(0, [&](QWidget*) {
             Wieder = Zustaende();
             D->reject();
         });
-        QCOMPARE(Wieder, (QStringList{"FSA", "-S-", "-S-"}));
+        QCOMPARE(Wieder, (QStringList{u"FSA"_s, u"-S-"_s, u"-S-"_s}));
     }
 
     // Keys typed into the open dialog: D Down, U Up, T Tab, \r Enter, \x1b Escape, capitals Alt+letter.
@@ -178,7 +180,8 @@ private Q_SLOTS:
             Liste->setCurrentRow(-1);
             D->Button1->click();
         });
-        QCOMPARE(Gezeigt, (QStringList{"Mi., 07. Jänner 2015", "Di., 06. Jänner 2015", "Mo., 05. Jänner 2015"}));
+        QCOMPARE(Gezeigt,
+                 (QStringList{u"Mi., 07. Jänner 2015"_s, u"Di., 06. Jänner 2015"_s, u"Mo., 05. Jänner 2015"_s}));
         QCOMPARE(Markiert, 1);
         QCOMPARE(Tag, 2);
         QCOMPARE(Zeile, -1);

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 class TestFelder : public QObject {
     Q_OBJECT
 
@@ -69,7 +71,8 @@ private Q_SLOTS:
         for (QAction* A : F->PopupMenu1->actions())
             Kontext << A->text() + u'|' + A->shortcut().toString(QKeySequence::NativeText);
         QCOMPARE(Kontext,
-                 (QStringList{"Kopieren|Strg+C", "Ausschneiden|Strg+X", "Einfügen|Strg+V", "Alles &markieren|Strg+A"}));
+                 (QStringList{u"Kopieren|Strg+C"_s, u"Ausschneiden|Strg+X"_s, u"Einfügen|Strg+V"_s,
+                              u"Alles &markieren|Strg+A"_s}));
     }
 
     // Pasted into the dialog, OK: the names taken, and the cleaned list is what the editor shows.
@@ -84,7 +87,7 @@ private Q_SLOTS:
             Zwoelf += QStringLiteral("F%1\n").arg(i);
         QTest::newRow("zwölf Zeilen") << Zwoelf << "F1\r\nF2\r\nF3\r\nF4\r\nF5\r\nF6\r\nF7\r\nF8\r\nF9\r\nF10\r\n"
                                       << true;
-        QTest::newRow("Blanks, 30 Zeichen") << "  " + QString(30, u'x') << QString(25, u'x') + "\r\n" << true;
+        QTest::newRow("Blanks, 30 Zeichen") << u"  "_s + QString(30, u'x') << QString(25, u'x') + u"\r\n"_s << true;
         QTest::newRow("Lücken") << "A\n\n   \n\tB  \n\n"
                                 << "A\r\nB\r\n"
                                 << true;
@@ -120,7 +123,7 @@ private Q_SLOTS:
     {
         QList<bool> Frei;
         Oeffnen(true, QString(), [&](QWidget* D) {
-            Tippen({"  ", " "});
+            Tippen({u"  "_s, u" "_s});
             Frei << F->Button1->isEnabled();
             QTest::keyClicks(F->RichEdit1, QStringLiteral("Glukose"));
             Frei << F->Button1->isEnabled();
@@ -162,26 +165,26 @@ private Q_SLOTS:
         QVERIFY(OffenS);
         QCOMPARE(NachNein, QStringLiteral("X\r\nY\r\nZ\r\nW\r\n"));
         QCOMPARE(P->Texte(TFakePlattform::TArt::Frage),
-                 (QStringList{"Felderanzahl hat sich geändert! Trotzdem fortfahren?",
-                              "Felderanzahl hat sich geändert! Trotzdem fortfahren?"}));
+                 (QStringList{u"Felderanzahl hat sich geändert! Trotzdem fortfahren?"_s,
+                              u"Felderanzahl hat sich geändert! Trotzdem fortfahren?"_s}));
 
         P->Meldungen.clear();
         QCOMPARE(Oeffnen(true, QStringLiteral("A\r\nB\r\nC\r\n"),
                          [&](QWidget*) {
-                             Tippen({"D", "E", "F"});
+                             Tippen({u"D"_s, u"E"_s, u"F"_s});
                              QTest::keyClick(F->RichEdit1, Qt::Key_K, Qt::AltModifier);
                          }),
                  QStringLiteral("D\r\nE\r\nF\r\n"));
         // Without names at the start nothing is asked; Abbrechen never asks.
         QCOMPARE(Oeffnen(true, QString(),
                          [&](QWidget*) {
-                             Tippen({"D", "E"});
+                             Tippen({u"D"_s, u"E"_s});
                              QTest::keyClick(F->RichEdit1, Qt::Key_K, Qt::AltModifier);
                          }),
                  QStringLiteral("D\r\nE\r\n"));
         QCOMPARE(Oeffnen(true, QStringLiteral("A\r\n"),
                          [&](QWidget*) {
-                             Tippen({"D", "E"});
+                             Tippen({u"D"_s, u"E"_s});
                              QTest::keyClick(F->RichEdit1, Qt::Key_A, Qt::AltModifier);
                          }),
                  std::nullopt);

@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 int T(int J, int M, int D)
@@ -394,33 +396,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("Folge");
         QTest::addColumn<bool>("NurLesenS");
         QTest::addColumn<QStringList>("Gesagt");
-        QTest::newRow("Rechts") << ">" << false << QStringList{"Monat 1"};
-        QTest::newRow("Ende, Pos1") << "EH" << false << QStringList{"Jahr 2015", "Wochentag Montag"};
-        QTest::newRow("Links am Wochentag") << "H<" << false << QStringList{"Wochentag Montag"};
-        QTest::newRow("Rechts am Jahr") << "E>" << false << QStringList{"Jahr 2015"};
-        QTest::newRow("hinauf") << "^" << false << QStringList{"Dienstag, 6. Jänner 2015"};
-        QTest::newRow("Knöpfe") << "+-" << false << QStringList{"Dienstag, 6. Jänner 2015", "Montag, 5. Jänner 2015"};
+        QTest::newRow("Rechts") << u">"_s << false << QStringList{u"Monat 1"_s};
+        QTest::newRow("Ende, Pos1") << u"EH"_s << false << QStringList{u"Jahr 2015"_s, u"Wochentag Montag"_s};
+        QTest::newRow("Links am Wochentag") << u"H<"_s << false << QStringList{u"Wochentag Montag"_s};
+        QTest::newRow("Rechts am Jahr") << u"E>"_s << false << QStringList{u"Jahr 2015"_s};
+        QTest::newRow("hinauf") << u"^"_s << false << QStringList{u"Dienstag, 6. Jänner 2015"_s};
+        QTest::newRow("Knöpfe") << u"+-"_s << false
+                                << QStringList{u"Dienstag, 6. Jänner 2015"_s, u"Montag, 5. Jänner 2015"_s};
         QTest::newRow("Bild ab am Wochentag")
-            << "H]" << false << QStringList{"Wochentag Montag", "Montag, 29. Dezember 2014"};
-        QTest::newRow("Monat hinauf") << ">^" << false << QStringList{"Monat 1", "Donnerstag, 5. Februar 2015"};
-        QTest::newRow("Monat an der Grenze") << ">v" << false << QStringList{"Monat 1"};
-        QTest::newRow("Tag an der Grenze") << "vvvvv" << false
-                                           << QStringList{"Sonntag, 4. Jänner 2015", "Samstag, 3. Jänner 2015",
-                                                          "Freitag, 2. Jänner 2015", "Donnerstag, 1. Jänner 2015"};
-        QTest::newRow("Tag getippt") << "12" << false << QStringList{"Montag, 12. Jänner 2015"};
+            << u"H]"_s << false << QStringList{u"Wochentag Montag"_s, u"Montag, 29. Dezember 2014"_s};
+        QTest::newRow("Monat hinauf") << u">^"_s << false
+                                      << QStringList{u"Monat 1"_s, u"Donnerstag, 5. Februar 2015"_s};
+        QTest::newRow("Monat an der Grenze") << u">v"_s << false << QStringList{u"Monat 1"_s};
+        QTest::newRow("Tag an der Grenze")
+            << "vvvvv" << false
+            << QStringList{u"Sonntag, 4. Jänner 2015"_s, u"Samstag, 3. Jänner 2015"_s, u"Freitag, 2. Jänner 2015"_s,
+                           u"Donnerstag, 1. Jänner 2015"_s};
+        QTest::newRow("Tag getippt") << u"12"_s << false << QStringList{u"Montag, 12. Jänner 2015"_s};
         QTest::newRow("halb getippt") << "1" << false << QStringList{};
         QTest::newRow("Rücktaste") << "#" << false << QStringList{};
-        QTest::newRow("halb getippt, rechts") << "3>" << false << QStringList{"Samstag, 3. Jänner 2015, Monat 1"};
-        QTest::newRow("Jahr getippt") << "E2016" << false << QStringList{"Jahr 2015", "Dienstag, 5. Jänner 2016"};
+        QTest::newRow("halb getippt, rechts") << u"3>"_s << false << QStringList{u"Samstag, 3. Jänner 2015, Monat 1"_s};
+        QTest::newRow("Jahr getippt") << u"E2016"_s << false
+                                      << QStringList{u"Jahr 2015"_s, u"Dienstag, 5. Jänner 2016"_s};
         QTest::newRow("Jahr getippt, links")
-            << "E2016<" << false << QStringList{"Jahr 2015", "Dienstag, 5. Jänner 2016", "Monat 1"};
-        QTest::newRow("Tag wie zuvor getippt") << "05" << false << QStringList{"Montag, 5. Jänner 2015"};
+            << u"E2016<"_s << false << QStringList{u"Jahr 2015"_s, u"Dienstag, 5. Jänner 2016"_s, u"Monat 1"_s};
+        QTest::newRow("Tag wie zuvor getippt") << u"05"_s << false << QStringList{u"Montag, 5. Jänner 2015"_s};
         QTest::newRow("Jahr voll, noch eine Ziffer")
-            << "E20169" << false << QStringList{"Jahr 2015", "Dienstag, 5. Jänner 2016"};
+            << u"E20169"_s << false << QStringList{u"Jahr 2015"_s, u"Dienstag, 5. Jänner 2016"_s};
         QTest::newRow("31. April") << "3104" << false
-                                   << QStringList{"Samstag, 31. Jänner 2015", "Donnerstag, 30. April 2015"};
+                                   << QStringList{u"Samstag, 31. Jänner 2015"_s, u"Donnerstag, 30. April 2015"_s};
         QTest::newRow("nur lesen") << "^v[]~5#+" << true << QStringList{};
-        QTest::newRow("nur lesen, Teile") << ">E" << true << QStringList{"Monat 1", "Jahr 2015"};
+        QTest::newRow("nur lesen, Teile") << u">E"_s << true << QStringList{u"Monat 1"_s, u"Jahr 2015"_s};
     }
     void Ansagen()
     {
@@ -455,7 +461,7 @@ private Q_SLOTS:
         QTest::mouseClick(D, Qt::LeftButton, {}, Stelle(13));
         QTest::mouseClick(D, Qt::LeftButton, {}, Stelle(1));
         QCOMPARE(Gehoert().filter(QStringLiteral("Ansage")),
-                 (QStringList{"Ansage Jahr 2015", "Ansage Wochentag Montag"}));
+                 (QStringList{u"Ansage Jahr 2015"_s, u"Ansage Wochentag Montag"_s}));
     }
 
     // The messages come from an unnamed notification inside a status bar of no size: Orca says

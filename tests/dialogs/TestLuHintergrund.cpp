@@ -10,6 +10,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 class TestLuHintergrund : public QObject {
     Q_OBJECT
 
@@ -42,11 +44,13 @@ private Q_SLOTS:
     void Farbliste()
     {
         const QList<std::pair<QString, QRgb>> Erwartet{
-            {"Schwarz", 0x000000},    {"Weiß", 0xFFFFFF},       {"Gelb", 0xFFFF00},     {"Blau", 0x0000FF},
-            {"Marineblau", 0x000080}, {"Himmelblau", 0xA6CAF0}, {"Blaugrün", 0x008080}, {"Grün", 0x008000},
-            {"Minzgrün", 0xC0DCC0},   {"Gelbgrün", 0x00FF00},   {"Olivgrün", 0x808000}, {"Grau", 0x808080},
-            {"Dunkelgrau", 0x808080}, {"Hellgrau", 0xC0C0C0},   {"Rot", 0xFF0000},      {"Purpur", 0x800080},
-            {"Lila", 0xFF00FF},       {"Silber", 0xC0C0C0},     {"Braun", 0x2B5A8B}};
+            {u"Schwarz"_s, 0x000000},    {u"Weiß"_s, 0xFFFFFF},       {u"Gelb"_s, 0xFFFF00},
+            {u"Blau"_s, 0x0000FF},       {u"Marineblau"_s, 0x000080}, {u"Himmelblau"_s, 0xA6CAF0},
+            {u"Blaugrün"_s, 0x008080},   {u"Grün"_s, 0x008000},       {u"Minzgrün"_s, 0xC0DCC0},
+            {u"Gelbgrün"_s, 0x00FF00},   {u"Olivgrün"_s, 0x808000},   {u"Grau"_s, 0x808080},
+            {u"Dunkelgrau"_s, 0x808080}, {u"Hellgrau"_s, 0xC0C0C0},   {u"Rot"_s, 0xFF0000},
+            {u"Purpur"_s, 0x800080},     {u"Lila"_s, 0xFF00FF},       {u"Silber"_s, 0xC0C0C0},
+            {u"Braun"_s, 0x2B5A8B}};
         QCOMPARE(H->ListBox1->count(), 19);
         for (int i = 0; i < 19; ++i) {
             H->setHintergrundNr(i);

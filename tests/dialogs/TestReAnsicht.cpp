@@ -26,6 +26,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using namespace PdfLeser;
 
 namespace {
@@ -34,18 +36,18 @@ namespace {
 QString WochenBericht()
 {
     TDaten D;
-    D.Felder = QStringList{"Blutzucker", "Insulin"};
+    D.Felder = QStringList{u"Blutzucker"_s, u"Insulin"_s};
     TTag A(42005);
     A.Kommentar = QStringLiteral("Feiertag");
-    A.Add(QStringList{"120", "4"});
-    A.Add(QStringList{"95", "8"});
+    A.Add(QStringList{u"120"_s, u"4"_s});
+    A.Add(QStringList{u"95"_s, u"8"_s});
     D.Add(A);
     TTag B(42006);
-    B.Add(QStringList{"140", "6"});
+    B.Add(QStringList{u"140"_s, u"6"_s});
     D.Add(B);
     TTag C(42007);
     C.Kommentar = QStringLiteral("Sport");
-    C.Add(QStringList{"101", "2"});
+    C.Add(QStringList{u"101"_s, u"2"_s});
     D.Add(C);
     return D.TabellenStr();
 }
@@ -54,17 +56,17 @@ QString WochenBericht()
 std::unique_ptr<TDaten> WochenTage()
 {
     auto D = std::make_unique<TDaten>();
-    D->Felder = QStringList{"Blutzucker", "Insulin"};
+    D->Felder = QStringList{u"Blutzucker"_s, u"Insulin"_s};
     TTag A(42005);
     A.Kommentar = QStringLiteral("Feiertag;\r\nnüchtern\r\n");
-    A.Add(QStringList{"120", "0"});
-    A.Add(QStringList{"95", ""});
+    A.Add(QStringList{u"120"_s, u"0"_s});
+    A.Add(QStringList{u"95"_s, u""_s});
     D->Add(A);
     TTag B(42006);
     B.Kommentar = QStringLiteral("krank\r\n");
     D->Add(B);
     TTag C(42007);
-    C.Add(QStringList{"101", "2"});
+    C.Add(QStringList{u"101"_s, u"2"_s});
     D->Add(C);
     return D;
 }
@@ -167,9 +169,9 @@ private Q_SLOTS:
         for (QAction* A : R->PopupMenu1->actions())
             Kontext << A->text() + u'|' + A->shortcut().toString(QKeySequence::NativeText);
         QCOMPARE(Kontext,
-                 (QStringList{"&Seitenumbruch einfügen|Strg+S", "Seitenumbrüche entfernen|", "Kopieren|Strg+C",
-                              "Ausschneiden|Strg+X", "Einfügen|Strg+V", "Alles &markieren|Strg+A", "Rückgängig|Strg+Z",
-                              "&Drucken...|Strg+P", "Speichern &unter...|Strg+U"}));
+                 (QStringList{u"&Seitenumbruch einfügen|Strg+S"_s, u"Seitenumbrüche entfernen|"_s, u"Kopieren|Strg+C"_s,
+                              u"Ausschneiden|Strg+X"_s, u"Einfügen|Strg+V"_s, u"Alles &markieren|Strg+A"_s,
+                              u"Rückgängig|Strg+Z"_s, u"&Drucken...|Strg+P"_s, u"Speichern &unter...|Strg+U"_s}));
         QCOMPARE(R->SaveDialog1.Filter,
                  QStringLiteral("Rich Text Format (*.RTF);;Textdokument (*.TXT);;"
                                 "Unicode-Textdokument (*.TXT);;PDF-Dokument (*.PDF);;CSV-Tabelle (*.CSV)"));
@@ -352,7 +354,7 @@ private Q_SLOTS:
     void LangerBericht()
     {
         TDaten D;
-        D.Felder = QStringList{"Blutzucker", "Insulin"};
+        D.Felder = QStringList{u"Blutzucker"_s, u"Insulin"_s};
         for (int i = 0; i < 60; ++i) {
             TTag T(42005 + i);
             if (i % 3 != 1)
@@ -462,11 +464,11 @@ private Q_SLOTS:
             Position = R->RichEdit1->textCursor().position();
             QTest::keyClick(D, Qt::Key_Escape);
         });
-        QCOMPARE(P->Texte(TFakePlattform::TArt::Frage), QStringList{"Sollen alle Seitenumbrüche entfernt werden?"});
+        QCOMPARE(P->Texte(TFakePlattform::TArt::Frage), QStringList{u"Sollen alle Seitenumbrüche entfernt werden?"_s});
         QCOMPARE(R->Text(), JaS ? QStringLiteral("A\r\nB\r\n") : QStringLiteral("A\r\n\fB\r\n"));
         QCOMPARE(Position, JaS ? 0 : 1);
         QCOMPARE(P->Texte(TFakePlattform::TArt::Information),
-                 JaS ? QStringList{"Es wurden alle Seitenumbrüche entfernt!"} : QStringList{});
+                 JaS ? QStringList{u"Es wurden alle Seitenumbrüche entfernt!"_s} : QStringList{});
     }
 
     // Each filter entry writes its format, read back by readers we did not write; the chosen entry
@@ -620,7 +622,7 @@ private Q_SLOTS:
         });
         QCOMPARE(Fokus, R->RichEdit1);
         QCOMPARE(Zeile, QStringLiteral("Gespeichert: b.rtf"));
-        QCOMPARE(Gesagt, (QStringList{"Ansage Gespeichert: b.rtf", "Ansage Gedruckt in: b.pdf"}));
+        QCOMPARE(Gesagt, (QStringList{u"Ansage Gespeichert: b.rtf"_s, u"Ansage Gedruckt in: b.pdf"_s}));
         QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler).size(), 1);
         P->Meldungen.clear();
         Gehoert().clear();
@@ -658,7 +660,7 @@ private Q_SLOTS:
         // Days enough for a table larger than the small disk; beside the table, a text that fits on it.
         const bool TabelleS = Name.endsWith(QLatin1String(".csv"));
         auto Tage = std::make_unique<TDaten>();
-        Tage->Felder = QStringList{"Blutzucker"};
+        Tage->Felder = QStringList{u"Blutzucker"_s};
         for (int i = 0; i < 400; ++i) {
             TTag T(42005 + i);
             T.Add(QStringList{QString::number(i)});
@@ -696,7 +698,7 @@ private Q_SLOTS:
             R->Button1->click();
             QTest::keyClick(D, Qt::Key_Escape);
         });
-        QCOMPARE(P->Texte(TFakePlattform::TArt::Information), QStringList{"Es ist kein Drucker installiert!"});
+        QCOMPARE(P->Texte(TFakePlattform::TArt::Information), QStringList{u"Es ist kein Drucker installiert!"_s});
     }
 
     void DruckAbgebrochen()
@@ -723,9 +725,9 @@ private Q_SLOTS:
         PDF_LESER_NOETIG();
         QCOMPARE(Seitenzahl(Pdf), 3);
         const QList<TWort> Eins = Woerter(Pdf, 1), Zwei = Woerter(Pdf, 2), Drei = Woerter(Pdf, 3);
-        QCOMPARE(Texte(Eins), QStringList{"AAA"});
-        QCOMPARE(Texte(Zwei), QStringList{"BBB"});
-        QCOMPARE(Texte(Drei), QStringList{"CCC"});
+        QCOMPARE(Texte(Eins), QStringList{u"AAA"_s});
+        QCOMPARE(Texte(Zwei), QStringList{u"BBB"_s});
+        QCOMPARE(Texte(Drei), QStringList{u"CCC"_s});
         // Every page begins on its first line.
         QCOMPARE(Zwei[0].y, Eins[0].y);
         QCOMPARE(Drei[0].y, Eins[0].y);
@@ -742,7 +744,7 @@ private Q_SLOTS:
         const QString Pdf = Drucken(QStringLiteral("A\fB\fC\r\n"), "bereich.pdf", 2, 2);
         PDF_LESER_NOETIG();
         QCOMPARE(Seitenzahl(Pdf), 1);
-        QCOMPARE(Texte(Woerter(Pdf, 1)), QStringList{"B"});
+        QCOMPARE(Texte(Woerter(Pdf, 1)), QStringList{u"B"_s});
     }
 
     // Saved as PDF: the same pages as printed.

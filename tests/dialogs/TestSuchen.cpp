@@ -15,14 +15,16 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // Six days from Mo., 05. Jänner 2015 on, with these comments.
-const QStringList Kommentare{"Zucker hoch\r\n",
-                             "",
-                             "Sport\r\nZUCKER gemessen\r\n",
-                             "abc\r\n",
-                             "Übelkeit, Ärger\r\n",
-                             "Spaziergang Hauptstraße\r\n"};
+const QStringList Kommentare{u"Zucker hoch\r\n"_s,
+                             u""_s,
+                             u"Sport\r\nZUCKER gemessen\r\n"_s,
+                             u"abc\r\n"_s,
+                             u"Übelkeit, Ärger\r\n"_s,
+                             u"Spaziergang Hauptstraße\r\n"_s};
 }
 
 class TestSuchen : public QObject {
@@ -109,7 +111,7 @@ private Q_SLOTS:
             QTest::keyClick(Liste, Qt::Key_Return);
         });
         QCOMPARE(Ergebnis, 2);  // the second hit, the third day
-        QCOMPARE(Gefunden, (QStringList{"Mo., 05. Jänner 2015", "Mi., 07. Jänner 2015"}));
+        QCOMPARE(Gefunden, (QStringList{u"Mo., 05. Jänner 2015"_s, u"Mi., 07. Jänner 2015"_s}));
         QCOMPARE(Fokus, Liste);
         QCOMPARE(ListenName, QStringLiteral("2 Tage gefunden"));
         QCOMPARE(Liste->currentRow(), 1);
@@ -136,7 +138,7 @@ private Q_SLOTS:
             QTest::keyClick(D, Qt::Key_Escape);
         });
         QVERIFY(S->CheckBox1->isChecked());
-        QCOMPARE(Gefunden, QStringList{"Mo., 05. Jänner 2015"});
+        QCOMPARE(Gefunden, QStringList{u"Mo., 05. Jänner 2015"_s});
         QCOMPARE(ListenName, QStringLiteral("1 Tag gefunden"));
         QCOMPARE(NachAltO, S->Edit1);
     }

@@ -263,6 +263,36 @@ def gehe_und_suche():
     taste("Escape")
     warte_fokus(("text", "Tag:"), "after the week overview")
 
+    # The statistics of the last 14 days up to Thursday 1 January 2015: the dialog by Ctrl+R, its
+    # boxes named, Enter, and the result read in the report view from its first line.
+    taste("ctrl+r")
+    if not warte_fokus(("list", "Zeitraum"), "evaluation"):
+        return
+    namen_pruefen("evaluation", [("list", "Zeitraum"), ("list", "Felder"), ("push button", "OK"),
+                                 ("push button", "Abbrechen")])
+    if ausgewaehlt("Zeitraum") != "Letzte 14 Tage":
+        fehler.append("evaluation: period %r" % ausgewaehlt("Zeitraum"))
+    # A combo box is named by the label it is labelled by; its own name is its value.
+    art = [[r.getTarget(0).name for r in k.getRelationSet()
+            if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+           for k in sichtbar() if k.getRoleName() == "combo box"]
+    if art != [["Art des Feldes:"]]:
+        fehler.append("evaluation: kind box labelled by %r" % art)
+    taste("Tab")
+    if not warte_fokus(("list", "Felder"), "evaluation: the fields, the dates passed by"):
+        return
+    taste("Return")
+    if not warte_fokus(("text", "Auswertung"), "evaluation result"):
+        return
+    bericht = next((k for k in sichtbar() if k.getRoleName() == "text" and k.name == "Auswertung"), None)
+    if bericht is not None:
+        zeilen = bericht.queryText().getText(0, -1).split("\n")
+        if zeilen[:4] != ["Auswertung vom Fr., 19. Dezember 2014 bis Do., 01. Jänner 2015",
+                          "14 Tage, davon 1 mit Einträgen", "", "Blutzucker: 1 Wert an 1 Tag"]:
+            fehler.append("evaluation result: %r" % zeilen[:4])
+    taste("Escape")
+    warte_fokus(("text", "Tag:"), "after the evaluation")
+
 
 def csv_tabelle():
     """The week overview saved as a CSV table: the file type reached by keys in the save dialog,
@@ -608,4 +638,4 @@ if fehler:
     xvfb_log.seek(0)
     print("display %s, Xvfb exit %r, output:\n%s" % (anzeige, xvfb.returncode, xvfb_log.read()))
     sys.exit(1)
-print("PASS: names, texts and focus as a screen reader sees them, in an opened diary, in a first run, in go to day, the comment search, the week overview, a backup opened and restored, the settings kept over a restart, and the help menu with the change history")
+print("PASS: names, texts and focus as a screen reader sees them, in an opened diary, in a first run, in go to day, the comment search, the week overview, the evaluation, a backup opened and restored, the settings kept over a restart, and the help menu with the change history")

@@ -137,6 +137,12 @@ try:
     schritt("Down, the third line", "Down", ["Insulin", "2", "5"], ["Blutzucker", "BE ", "\u2028"])
     schritt("Down, the fourth line", "Down", ["BE", "1", "2", "4"], ["Insulin", "Tag:", "\u2028"])
     schritt("Escape, back to the date line", "Escape", ["Tag:", "Sa., 03. Jänner 2015", "Tag 3 von 3"], [])
+    # The statistics of the last 14 days: the period list, then the result from its first line.
+    schritt("Ctrl+R, the evaluation's period list", "ctrl+r", ["Zeitraum", "Letzte 14 Tage"], [])
+    schritt("Return, the result: its title and first line", "Return",
+            ["Auswertung", "Auswertung vom So., 21. Dezember 2014 bis Sa., 03. Jänner 2015"], ["\u2028"])
+    schritt("Down, the result's second line", "Down", ["14 Tage, davon 3 mit Einträgen"], ["Auswertung vom", "\u2028"])
+    schritt("Escape, back from the result", "Escape", ["Tag:", "Sa., 03. Jänner 2015", "Tag 3 von 3"], [])
     schritt("Down, the first field", "Down", ["Blutzucker", "101", "Eintrag 3 von 3"], FELD)
     schritt("Down to an empty field", "Down", ["Insulin", "Eintrag 3 von 3"], FELD)
     schritt("Ctrl+E asks", "ctrl+e", ["Soll zum Sa., 03. Jänner 2015 ein neuer Eintrag hinzugefügt werden?", "Ja"], [])
@@ -186,4 +192,4 @@ if fehler:
     print("program output:\n%s" % protokoll.read())
     sys.exit(1)
 print("PASS: every jump is said with the box's label, its value and the position, without edit noise; "
-      "the date dialog says its parts and dates; a save is confirmed in speech and Braille")
+      "the date dialog says its parts and dates; the evaluation is read from its first line; a save is confirmed in speech and Braille")

@@ -32,6 +32,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Every visible text of AFenster fits its control; the window is on the screen. Failures are collected.
@@ -146,7 +148,8 @@ private Q_SLOTS:
     void KeinTextAbgeschnitten()
     {
         QFETCH(int, Punkte);
-        QVERIFY(Zeigen(*F, *P, {"Blutzucker", "Insulin", "Broteinheiten", "Bemerkung zum Essen"}, {2, 1}, 1, 1));
+        QVERIFY(Zeigen(*F, *P, {u"Blutzucker"_s, u"Insulin"_s, u"Broteinheiten"_s, u"Bemerkung zum Essen"_s}, {2, 1}, 1,
+                       1));
         THauptZugang::Daten(*F).Tag(0).Kommentar = QStringLiteral("Arzt\r\n");
         Benutzerschrift().Font = QFont(QStringLiteral("Liberation Sans"), Punkte);
         THauptZugang::setHintergrundNr(*F, THauptZugang::HintergrundNr(*F));
@@ -187,7 +190,7 @@ private Q_SLOTS:
     void FokusZuSehen()
     {
         QFETCH(int, Punkte);
-        QVERIFY(Zeigen(*F, *P, {"Blutzucker", "Insulin", "BE"}, {1, 2}, 2, 2));
+        QVERIFY(Zeigen(*F, *P, {u"Blutzucker"_s, u"Insulin"_s, u"BE"_s}, {1, 2}, 2, 2));
         Benutzerschrift().Font.setPointSize(Punkte);
         THauptZugang::setHintergrundNr(*F, THauptZugang::HintergrundNr(*F));
         Feld(*F, 2)->clear();  // the empty field
@@ -213,7 +216,8 @@ private Q_SLOTS:
     // date line are on it, and Down and Up through every row keep the focused row fully in sight, with its name.
     void FokusImBlick()
     {
-        QVERIFY(Zeigen(*F, *P, {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}, {1}, 1, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s, u"G"_s, u"H"_s, u"I"_s, u"J"_s}, {1}, 1,
+                       1));
         Benutzerschrift().Font = QFont(QStringLiteral("Liberation Sans"), 72);
         THauptZugang::setHintergrundNr(*F, THauptZugang::HintergrundNr(*F));
         QCoreApplication::processEvents();

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // Stands for the data folder: Laden takes it as given.
 const QString DatenOrdner = QStringLiteral("<Daten>");
@@ -65,34 +67,37 @@ private Q_SLOTS:
         const QString C = StandardSchriftname;
         const quint32 W = Fenstertextfarbe;
         QTest::newRow("nichts gespeichert") << QVariantMap{} << 1 << C << 12 << 0 << W << 0;
-        QTest::newRow("HintColor 0") << QVariantMap{{"HintColor", 0}} << 0 << C << 12 << 0 << W << 0;
-        QTest::newRow("HintColor 18") << QVariantMap{{"HintColor", 18}} << 18 << C << 12 << 0 << W << 0;
-        QTest::newRow("HintColor 19") << QVariantMap{{"HintColor", 19}} << 0 << C << 12 << 0 << W << 0;
-        QTest::newRow("HintColor -1") << QVariantMap{{"HintColor", -1}} << 0 << C << 12 << 0 << W << 0;
-        QTest::newRow("HintColor Text") << QVariantMap{{"HintColor", "gelb"}} << 1 << C << 12 << 0 << W << 0;
-        QTest::newRow("HintColor leer") << QVariantMap{{"HintColor", ""}} << 1 << C << 12 << 0 << W << 0;
-        QTest::newRow("HintColor mit Leerzeichen") << QVariantMap{{"HintColor", " 7 "}} << 7 << C << 12 << 0 << W << 0;
-        QTest::newRow("FontName Arial") << QVariantMap{{"FontName", "Arial"}} << 1 << "Arial" << 12 << 0 << W << 0;
-        QTest::newRow("FontName leer") << QVariantMap{{"FontName", ""}} << 1 << C << 12 << 0 << W << 0;
-        QTest::newRow("FontName Leerzeichen") << QVariantMap{{"FontName", "   "}} << 1 << C << 12 << 0 << W << 0;
-        QTest::newRow("FontSize 1") << QVariantMap{{"FontSize", 1}} << 1 << C << 1 << 0 << W << 0;
-        QTest::newRow("FontSize 1000") << QVariantMap{{"FontSize", 1000}} << 1 << C << 1000 << 0 << W << 0;
-        QTest::newRow("FontSize 1001") << QVariantMap{{"FontSize", 1001}} << 1 << C << 12 << 0 << W << 0;
-        QTest::newRow("FontSize 0") << QVariantMap{{"FontSize", 0}} << 1 << C << 12 << 0 << W << 0;
-        QTest::newRow("FontSize Text") << QVariantMap{{"FontSize", "riesig"}} << 1 << C << 12 << 0 << W << 0;
-        QTest::newRow("FontColor 0") << QVariantMap{{"FontColor", 0}} << 1 << C << 12 << 0 << 0u << 0;
-        QTest::newRow("FontColor Rot") << QVariantMap{{"FontColor", 255}} << 1 << C << 12 << 0 << 0xFFu << 0;
-        QTest::newRow("FontColor Braun") << QVariantMap{{"FontColor", 0x8B5A2B}} << 1 << C << 12 << 0 << 0x8B5A2Bu << 0;
-        QTest::newRow("FontColor System") << QVariantMap{{"FontColor", -16777208}} << 1 << C << 12 << 0 << W << 0;
-        QTest::newRow("FontColor Text") << QVariantMap{{"FontColor", "rot"}} << 1 << C << 12 << 0 << W << 0;
-        QTest::newRow("FontCharSet 2") << QVariantMap{{"FontCharSet", 2}} << 1 << C << 12 << 0 << W << 2;
-        QTest::newRow("FontCharSet 300") << QVariantMap{{"FontCharSet", 300}} << 1 << C << 12 << 0 << W << 44;
-        QTest::newRow("FontCharSet -1") << QVariantMap{{"FontCharSet", -1}} << 1 << C << 12 << 0 << W << 255;
-        QTest::newRow("FontStyle 3") << QVariantMap{{"FontStyle", 3}} << 1 << C << 12 << 3 << W << 0;
-        QTest::newRow("FontStyle 6") << QVariantMap{{"FontStyle", 6}} << 1 << C << 12 << 6 << W << 0;
-        QTest::newRow("FontStyle 15") << QVariantMap{{"FontStyle", 15}} << 1 << C << 12 << 15 << W << 0;
-        QTest::newRow("FontStyle 16") << QVariantMap{{"FontStyle", 16}} << 1 << C << 12 << 0 << W << 0;
-        QTest::newRow("FontStyle Text") << QVariantMap{{"FontStyle", "fett"}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("HintColor 0") << QVariantMap{{u"HintColor"_s, 0}} << 0 << C << 12 << 0 << W << 0;
+        QTest::newRow("HintColor 18") << QVariantMap{{u"HintColor"_s, 18}} << 18 << C << 12 << 0 << W << 0;
+        QTest::newRow("HintColor 19") << QVariantMap{{u"HintColor"_s, 19}} << 0 << C << 12 << 0 << W << 0;
+        QTest::newRow("HintColor -1") << QVariantMap{{u"HintColor"_s, -1}} << 0 << C << 12 << 0 << W << 0;
+        QTest::newRow("HintColor Text") << QVariantMap{{u"HintColor"_s, u"gelb"_s}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("HintColor leer") << QVariantMap{{u"HintColor"_s, u""_s}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("HintColor mit Leerzeichen")
+            << QVariantMap{{u"HintColor"_s, u" 7 "_s}} << 7 << C << 12 << 0 << W << 0;
+        QTest::newRow("FontName Arial") << QVariantMap{{u"FontName"_s, u"Arial"_s}} << 1 << "Arial" << 12 << 0 << W
+                                        << 0;
+        QTest::newRow("FontName leer") << QVariantMap{{u"FontName"_s, u""_s}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("FontName Leerzeichen") << QVariantMap{{u"FontName"_s, u"   "_s}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("FontSize 1") << QVariantMap{{u"FontSize"_s, 1}} << 1 << C << 1 << 0 << W << 0;
+        QTest::newRow("FontSize 1000") << QVariantMap{{u"FontSize"_s, 1000}} << 1 << C << 1000 << 0 << W << 0;
+        QTest::newRow("FontSize 1001") << QVariantMap{{u"FontSize"_s, 1001}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("FontSize 0") << QVariantMap{{u"FontSize"_s, 0}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("FontSize Text") << QVariantMap{{u"FontSize"_s, u"riesig"_s}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("FontColor 0") << QVariantMap{{u"FontColor"_s, 0}} << 1 << C << 12 << 0 << 0u << 0;
+        QTest::newRow("FontColor Rot") << QVariantMap{{u"FontColor"_s, 255}} << 1 << C << 12 << 0 << 0xFFu << 0;
+        QTest::newRow("FontColor Braun") << QVariantMap{{u"FontColor"_s, 0x8B5A2B}} << 1 << C << 12 << 0 << 0x8B5A2Bu
+                                         << 0;
+        QTest::newRow("FontColor System") << QVariantMap{{u"FontColor"_s, -16777208}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("FontColor Text") << QVariantMap{{u"FontColor"_s, u"rot"_s}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("FontCharSet 2") << QVariantMap{{u"FontCharSet"_s, 2}} << 1 << C << 12 << 0 << W << 2;
+        QTest::newRow("FontCharSet 300") << QVariantMap{{u"FontCharSet"_s, 300}} << 1 << C << 12 << 0 << W << 44;
+        QTest::newRow("FontCharSet -1") << QVariantMap{{u"FontCharSet"_s, -1}} << 1 << C << 12 << 0 << W << 255;
+        QTest::newRow("FontStyle 3") << QVariantMap{{u"FontStyle"_s, 3}} << 1 << C << 12 << 3 << W << 0;
+        QTest::newRow("FontStyle 6") << QVariantMap{{u"FontStyle"_s, 6}} << 1 << C << 12 << 6 << W << 0;
+        QTest::newRow("FontStyle 15") << QVariantMap{{u"FontStyle"_s, 15}} << 1 << C << 12 << 15 << W << 0;
+        QTest::newRow("FontStyle 16") << QVariantMap{{u"FontStyle"_s, 16}} << 1 << C << 12 << 0 << W << 0;
+        QTest::newRow("FontStyle Text") << QVariantMap{{u"FontStyle"_s, u"fett"_s}} << 1 << C << 12 << 0 << W << 0;
     }
     void Laden()
     {
@@ -209,8 +214,8 @@ private Q_SLOTS:
         {
             QSettings S(Datei(), QSettings::IniFormat);
             QVERIFY(E.Speichern(S));
-            const QStringList Namen{"Filename",  "HintColor",   "FontName", "FontSize",
-                                    "FontColor", "FontCharSet", "FontStyle"};
+            const QStringList Namen{u"Filename"_s,  u"HintColor"_s,   u"FontName"_s, u"FontSize"_s,
+                                    u"FontColor"_s, u"FontCharSet"_s, u"FontStyle"_s};
             QCOMPARE(S.allKeys().size(), Namen.size());
             for (const QString& N : Namen) {
                 const bool TextS = N == u"Filename" || N == u"FontName";

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString Name(QWidget* W)
@@ -57,10 +59,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(F.get()));
         QTRY_VERIFY(THauptZugang::Gestartet(*F));
         QCOMPARE(P->Texte(TFakePlattform::TArt::Frage),
-                 QStringList{"Es ist noch kein Tag vorhanden!\r\nNach Klick auf \"Ja\" werden Sie nach "
-                             "Feldbezeichnungen gefragt. \r\nGeben Sie dann alle Felder ein, die benötigt werden."
-                             "\r\nAnschließend wird nach dem Erstellungsdatum des Tages gefragt.\r\nSoll jetzt ein "
-                             "neuer Tag erstellt werden?"});
+                 QStringList{u"Es ist noch kein Tag vorhanden!\r\nNach Klick auf \"Ja\" werden Sie nach "
+                             u"Feldbezeichnungen gefragt. \r\nGeben Sie dann alle Felder ein, die benötigt werden."
+                             u"\r\nAnschließend wird nach dem Erstellungsdatum des Tages gefragt.\r\nSoll jetzt ein "
+                             u"neuer Tag erstellt werden?"_s});
         QCOMPARE(Hinweis(*F), QStringLiteral("Strg+N erzeugt einen neuen Tag"));
         QCOMPARE(Feld(*F, 0)->text(), QStringLiteral("Mo., 05. Jänner 2015"));
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
@@ -92,7 +94,7 @@ private Q_SLOTS:
 
     void BildschirmleserNamen()
     {
-        Zeigen({"Blutzucker", "Insulin", "B&E"}, {1}, 1, 1);
+        Zeigen({u"Blutzucker"_s, u"Insulin"_s, u"B&E"_s}, {1}, 1, 1);
         QCOMPARE(Name(Feld(*F, 0)), QStringLiteral("Tag:"));
         QCOMPARE(Name(Feld(*F, 1)), QStringLiteral("Blutzucker"));
         QCOMPARE(Name(Feld(*F, 2)), QStringLiteral("Insulin"));
@@ -125,7 +127,7 @@ private Q_SLOTS:
         QFETCH(int, TagNr);
         QFETCH(int, TagDatenNr);
         QFETCH(QString, Anzeige);
-        Fuellen(THauptZugang::Daten(*F), {"A"}, {1, 2, 4});
+        Fuellen(THauptZugang::Daten(*F), {u"A"_s}, {1, 2, 4});
         P->Klaenge.clear();
         THauptZugang::setTagNr(*F, TagNr);
         QVERIFY(P->Klaenge.isEmpty());
@@ -151,7 +153,7 @@ private Q_SLOTS:
     {
         QList<int> Tage(1000, 0);
         Tage.last() = 1;
-        Fuellen(THauptZugang::Daten(*F), {"A"}, Tage);
+        Fuellen(THauptZugang::Daten(*F), {u"A"_s}, Tage);
         THauptZugang::setTagNr(*F, 1000);
         THauptZugang::setTagDatenNr(*F, 1);
         QCOMPARE(Position(*F), QStringLiteral("Tag: 1.000/1.000|1/1"));
@@ -162,7 +164,7 @@ private Q_SLOTS:
 
     void Feldzeilen()
     {
-        Zeigen({"A", "B", "C"}, {1}, 1, 1);
+        Zeigen({u"A"_s, u"B"_s, u"C"_s}, {1}, 1, 1);
         QCOMPARE(THauptZugang::MaxEditNr(*F), 3);
         for (int k = 1; k <= 10; ++k) {
             QCOMPARE(Feld(*F, k)->isVisible(), k <= 3);
@@ -177,7 +179,7 @@ private Q_SLOTS:
         QCOMPARE(Feld(*F, 1)->text(), QStringLiteral("12345"));
 
         // Fewer names later: the rows beyond them are emptied and hidden.
-        THauptZugang::Daten(*F).Felder = QStringList{"A"};
+        THauptZugang::Daten(*F).Felder = QStringList{u"A"_s};
         THauptZugang::CaptionZuweisen(*F, false);
         QCOMPARE(THauptZugang::MaxEditNr(*F), 1);
         QVERIFY(!Feld(*F, 2)->isVisible());
@@ -225,7 +227,7 @@ private Q_SLOTS:
 
     void FeldWaehltAllesBeiJedemFokus()
     {
-        Zeigen({"A", "B"}, {1}, 1, 1);
+        Zeigen({u"A"_s, u"B"_s}, {1}, 1, 1);
         QCOMPARE(Feld(*F, 1)->text(), QStringLiteral("11"));
         THauptZugang::EditSetFocus(*F, 1);  // focus from code
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
@@ -239,7 +241,7 @@ private Q_SLOTS:
     // The position goes with the box the focus arrives in, for the screen reader to say after name and value.
     void PositionAlsBeschreibung()
     {
-        Zeigen({"A", "B"}, {1, 3, 2}, 2, 2);
+        Zeigen({u"A"_s, u"B"_s}, {1, 3, 2}, 2, 2);
         THauptZugang::EditSetFocus(*F, 1);
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
         QCOMPARE(QAccessible::queryAccessibleInterface(Feld(*F, 1))->text(QAccessible::Description),
@@ -253,7 +255,7 @@ private Q_SLOTS:
     // (Orca ignores a focus event for the object it stands on).
     void SprungAlsAnkunftGehoert()
     {
-        Zeigen({"A", "B"}, {1, 3, 2}, 2, 3);
+        Zeigen({u"A"_s, u"B"_s}, {1, 3, 2}, 2, 3);
         THauptZugang::EditSetFocus(*F, 1);
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
         TMithoeren Ohr;
@@ -302,7 +304,7 @@ private Q_SLOTS:
     // confirmation.
     void SpeichernBestaetigt()
     {
-        Zeigen({"A", "B"}, {1}, 1, 1);
+        Zeigen({u"A"_s, u"B"_s}, {1}, 1, 1);
         THauptZugang::EditSetFocus(*F, 1);
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
         QTemporaryDir Ordner;
@@ -346,7 +348,7 @@ private Q_SLOTS:
     // goes to the box, and a blank does not press the button.
     void TastenWaehrendDerUebergabe()
     {
-        Zeigen({"A", "B"}, {1}, 1, 1);
+        Zeigen({u"A"_s, u"B"_s}, {1}, 1, 1);
         // Were the button pressed, its dialog would open: it is closed at once and noted.
         struct TWaechter : QObject {
             bool GezeigtS = false;
@@ -371,12 +373,12 @@ private Q_SLOTS:
 
     void EditInDatenStutzt()
     {
-        Zeigen({"A", "B"}, {2}, 1, 2);
+        Zeigen({u"A"_s, u"B"_s}, {2}, 1, 2);
         Feld(*F, 1)->setText(QStringLiteral(" 120 "));
         Feld(*F, 2)->setText(QStringLiteral("\t8"));
         THauptZugang::EditInDaten(*F);
-        QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten()[1], (QStringList{"120", "8"}));
-        QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten()[0], (QStringList{"11", "11"}));
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten()[1], (QStringList{u"120"_s, u"8"_s}));
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten()[0], (QStringList{u"11"_s, u"11"_s}));
         QVERIFY(!THauptZugang::Daten(*F).Ident(THauptZugang::SaveDaten(*F)));
         // Without an entry on show nothing is stored.
         THauptZugang::setTagDatenNr(*F, 0);
@@ -387,7 +389,7 @@ private Q_SLOTS:
 
     void EditZuweisenOhneEintrag()
     {
-        Zeigen({"A", "B"}, {0, 2}, 1, 0);
+        Zeigen({u"A"_s, u"B"_s}, {0, 2}, 1, 0);
         QCOMPARE(Feld(*F, 0)->text(), QStringLiteral("Do., 01. Jänner 2015"));
         QVERIFY(Feld(*F, 1)->text().isEmpty());
         QVERIFY(Kommentarknopf(*F)->isEnabled());
@@ -400,7 +402,7 @@ private Q_SLOTS:
 
     void SetActiveControl()
     {
-        Zeigen({"A", "B", "C"}, {1}, 1, 1);
+        Zeigen({u"A"_s, u"B"_s, u"C"_s}, {1}, 1, 1);
         Feld(*F, 3)->setFocus();
         THauptZugang::MerkeFokus(*F, Feld(*F, 3));
         Feld(*F, 0)->setFocus();
@@ -408,7 +410,7 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 3));
         // A row that is no longer in use keeps the focus where it is.
         Feld(*F, 1)->setFocus();
-        THauptZugang::Daten(*F).Felder = QStringList{"A"};
+        THauptZugang::Daten(*F).Felder = QStringList{u"A"_s};
         THauptZugang::CaptionZuweisen(*F, false);
         THauptZugang::SetActiveControl(*F);
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
@@ -423,7 +425,7 @@ private Q_SLOTS:
     void Anordnung()
     {
         QFETCH(int, Punkte);
-        Zeigen({"Blutzucker", "Insulin", "BE"}, {1}, 1, 1);
+        Zeigen({u"Blutzucker"_s, u"Insulin"_s, u"BE"_s}, {1}, 1, 1);
         Benutzerschrift().Font = QFont(QStringLiteral("Liberation Sans"), Punkte);
         THauptZugang::SchriftartZuweisen(*F);
         QCoreApplication::processEvents();  // the status bar lays its panels out on the next pass
@@ -471,7 +473,8 @@ private Q_SLOTS:
 
         // The height does not depend on the number of fields.
         const int Hoehe = F->height();
-        THauptZugang::Daten(*F).Felder = QStringList{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
+        THauptZugang::Daten(*F).Felder
+            = QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s, u"G"_s, u"H"_s, u"I"_s, u"J"_s};
         THauptZugang::CaptionZuweisen(*F, false);
         QCOMPARE(F->height(), Hoehe);
     }
@@ -480,7 +483,7 @@ private Q_SLOTS:
     // box, and each box has the window's width.
     void NamenUeberDenFeldern()
     {
-        Zeigen({"Blutzucker", "Insulin", "BE"}, {1}, 1, 1);
+        Zeigen({u"Blutzucker"_s, u"Insulin"_s, u"BE"_s}, {1}, 1, 1);
         Benutzerschrift().Font = QFont(QStringLiteral("Liberation Sans"), 48);
         THauptZugang::SchriftartZuweisen(*F);
         const int Breite = F->findChild<QWidget*>(QStringLiteral("Client"))->width();
@@ -497,7 +500,7 @@ private Q_SLOTS:
 
     void NeueSchriftVerschiebtFelder()
     {
-        Zeigen({"Blutzucker"}, {1}, 1, 1);
+        Zeigen({u"Blutzucker"_s}, {1}, 1, 1);
         const int Vorher = Feld(*F, 1)->x();
         Benutzerschrift().Font = QFont(QStringLiteral("Liberation Sans"), 30);
         THauptZugang::SchriftartZuweisen(*F);
@@ -509,7 +512,7 @@ private Q_SLOTS:
 
     void Platzierung()
     {
-        Zeigen({"A"}, {1}, 1, 1);
+        Zeigen({u"A"_s}, {1}, 1, 1);
         const QRect Arbeit = F->screen()->availableGeometry();
         const QRect Aussen = F->frameGeometry();
         QCOMPARE(Aussen.top(), Arbeit.top() + (Arbeit.height() - Aussen.height()) / 2);
@@ -539,7 +542,7 @@ private Q_SLOTS:
         QTemporaryDir Ordner;
         const QString Datei = Ordner.filePath(QStringLiteral("Juni.MRV"));
         TDaten D;
-        Fuellen(D, {"Blutzucker", "Insulin"}, {1, 3});
+        Fuellen(D, {u"Blutzucker"_s, u"Insulin"_s}, {1, 3});
         QVERIFY(D.SaveToFile(Datei));
         F = std::make_unique<TForm1>(Datei);
         F->show();
@@ -630,7 +633,7 @@ private Q_SLOTS:
 
     void ZugriffstastenEindeutig()
     {
-        Zeigen({"Blutzucker", "Insulin", "BE"}, {1}, 1, 1);
+        Zeigen({u"Blutzucker"_s, u"Insulin"_s, u"BE"_s}, {1}, 1, 1);
         // Every access key of the window: its menus, its labels and its button.
         QStringList Texte;
         for (QAction* A : F->menuBar()->actions())
@@ -649,12 +652,12 @@ private Q_SLOTS:
                 Tasten << Ohne.mid(i + 1, 1).toLower();
         }
         QCOMPARE(Tasten.size(), QSet<QString>(Tasten.begin(), Tasten.end()).size());
-        QCOMPARE(Tasten, (QStringList{"d", "s", "k", "a", "h"}));
+        QCOMPARE(Tasten, (QStringList{u"d"_s, u"s"_s, u"k"_s, u"a"_s, u"h"_s}));
     }
 
     void SchliessenUebernimmtWerte()
     {
-        Zeigen({"A"}, {1}, 1, 1);
+        Zeigen({u"A"_s}, {1}, 1, 1);
         Feld(*F, 1)->setText(QStringLiteral("55"));
         P->Antworten << TPlattform::TAntwort::Nein;
         QVERIFY(F->close());

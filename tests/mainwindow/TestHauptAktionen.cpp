@@ -15,6 +15,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 using A = TPlattform::TAntwort;
 }
@@ -67,13 +69,13 @@ private Q_SLOTS:
         BeimNaechstenDialog([this](QWidget* D) {
             QCOMPARE(D->windowTitle(), QStringLiteral("Feldbezeichnungen ändern"));
             DatumWaehlen(42009);
-            NamenEingeben(D, Dialogfenster<TFelderForm>(*F), {"Glukose", "Insulin"});
+            NamenEingeben(D, Dialogfenster<TFelderForm>(*F), {u"Glukose"_s, u"Insulin"_s});
         });
         F->show();
         QVERIFY(QTest::qWaitForWindowActive(F.get()));
         QTRY_VERIFY(THauptZugang::Gestartet(*F));
         QTRY_COMPARE(Position(*F), QStringLiteral("Tag: 1/1|1/1"));
-        QCOMPARE(THauptZugang::Daten(*F).Felder, (QStringList{"Glukose", "Insulin"}));
+        QCOMPARE(THauptZugang::Daten(*F).Felder, (QStringList{u"Glukose"_s, u"Insulin"_s}));
         QCOMPARE(THauptZugang::Daten(*F).Tag(0).Datum, 42009);
         QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten(), (TTagDaten{{QString(), QString()}}));
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
@@ -91,7 +93,7 @@ private Q_SLOTS:
         P->Antworten << A::Ja;
         BeimNaechstenDialog([this](QWidget* D) {
             DatumWaehlen(0);
-            NamenEingeben(D, Dialogfenster<TFelderForm>(*F), {"Glukose"});
+            NamenEingeben(D, Dialogfenster<TFelderForm>(*F), {u"Glukose"_s});
         });
         F->show();
         QTRY_VERIFY(THauptZugang::Gestartet(*F));
@@ -111,7 +113,7 @@ private Q_SLOTS:
     // A date that is taken: No brings the dialog back on that date, Yes goes there.
     void NeuerTagAufVorhandenemDatum()
     {
-        QVERIFY(Zeigen(*F, *P, {"A"}, {2, 1, 3}, 3, 3));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {2, 1, 3}, 3, 3));
         P->Antworten << A::Ja << A::Nein << A::Ja;
         QList<int> Gezeigt;
         DatumWaehlen(
@@ -123,9 +125,9 @@ private Q_SLOTS:
             &Gezeigt);
         Taste(Qt::Key_N);
         QCOMPARE(Fragen(),
-                 (QStringList{"Soll jetzt ein neuer Tag erstellt werden?",
-                              "Do., 01. Jänner 2015 ist bereits vorhanden!\r\nSoll dieser Tag aufgerufen werden?",
-                              "Do., 01. Jänner 2015 ist bereits vorhanden!\r\nSoll dieser Tag aufgerufen werden?"}));
+                 (QStringList{u"Soll jetzt ein neuer Tag erstellt werden?"_s,
+                              u"Do., 01. Jänner 2015 ist bereits vorhanden!\r\nSoll dieser Tag aufgerufen werden?"_s,
+                              u"Do., 01. Jänner 2015 ist bereits vorhanden!\r\nSoll dieser Tag aufgerufen werden?"_s}));
         QCOMPARE(Gezeigt, (QList<int>{42009, 42005}));
         QCOMPARE(Position(*F), QStringLiteral("Tag: 1/3|2/2"));
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
@@ -134,7 +136,7 @@ private Q_SLOTS:
 
     void NeuerTagZwischenAnderen()
     {
-        QVERIFY(Zeigen(*F, *P, {"A", "B"}, {1, 1}, 1, 1, {42005, 42020}));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s, u"B"_s}, {1, 1}, 1, 1, {42005, 42020}));
         P->Antworten << A::Ja;
         DatumWaehlen(42010);
         Taste(Qt::Key_N);
@@ -146,14 +148,14 @@ private Q_SLOTS:
 
     void NeuerEintrag()
     {
-        QVERIFY(Zeigen(*F, *P, {"A", "B"}, {2}, 1, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s, u"B"_s}, {2}, 1, 1));
         Feld(*F, 2)->setFocus();
         P->Antworten << A::Nein << A::Ja;
         Taste(Qt::Key_E);
         QCOMPARE(Position(*F), QStringLiteral("Tag: 1/1|1/2"));
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 2));  // No: where it was
         Taste(Qt::Key_E);
-        QCOMPARE(Fragen(), (QStringList(2, "Soll zum Do., 01. Jänner 2015 ein neuer Eintrag hinzugefügt werden?")));
+        QCOMPARE(Fragen(), (QStringList(2, u"Soll zum Do., 01. Jänner 2015 ein neuer Eintrag hinzugefügt werden?"_s)));
         QCOMPARE(Position(*F), QStringLiteral("Tag: 1/1|3/3"));
         QCOMPARE(Feld(*F, 1)->text(), QString());
         QCOMPARE(Feld(*F, 2)->text(), QString());
@@ -181,7 +183,7 @@ private Q_SLOTS:
         QFETCH(int, Tag);
         QFETCH(QString, Anzeige);
         QFETCH(QString, Datum);
-        QVERIFY(Zeigen(*F, *P, {"A", "B"}, Eintraege, Tag, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s, u"B"_s}, Eintraege, Tag, 1));
         THauptZugang::Daten(*F).Tag(Tag - 1).Kommentar = QStringLiteral("weg");
         Feld(*F, 1)->setFocus();
         P->Antworten << A::Ja;
@@ -195,7 +197,7 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
         const bool EinzigerS = Eintraege.size() == 1;
         QCOMPARE(P->Texte(TFakePlattform::TArt::Information),
-                 EinzigerS ? QStringList{"Alle Daten wurden gelöscht!"} : QStringList());
+                 EinzigerS ? QStringList{u"Alle Daten wurden gelöscht!"_s} : QStringList());
         if (EinzigerS) {
             QCOMPARE(THauptZugang::Daten(*F).Tag(0).Kommentar, QString());
             QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten(), (TTagDaten{{QString(), QString()}}));
@@ -206,13 +208,14 @@ private Q_SLOTS:
     // Ctrl+Delete wins over the field box; the only entry asks the delete-day question.
     void EintragLoeschen()
     {
-        QVERIFY(Zeigen(*F, *P, {"A"}, {5, 1}, 1, 5));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {5, 1}, 1, 5));
         Feld(*F, 1)->setFocus();
         P->Antworten << A::Nein << A::Ja;
         Taste(Qt::Key_Delete);
         QCOMPARE(THauptZugang::Daten(*F).Tag(0).Count(), 5);
         Taste(Qt::Key_Delete);
-        QCOMPARE(Fragen(), (QStringList(2, "Soll der Eintrag 5 von Do., 01. Jänner 2015 wirklich gelöscht werden?")));
+        QCOMPARE(Fragen(),
+                 (QStringList(2, u"Soll der Eintrag 5 von Do., 01. Jänner 2015 wirklich gelöscht werden?"_s)));
         QCOMPARE(Position(*F), QStringLiteral("Tag: 1/2|4/4"));
         QCOMPARE(Feld(*F, 1)->text(), QStringLiteral("14"));
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
@@ -228,7 +231,7 @@ private Q_SLOTS:
     // Moving onto its own date is refused, then the dialog comes back; a free later date makes it the last day.
     void TagVerschieben()
     {
-        QVERIFY(Zeigen(*F, *P, {"A"}, {1, 2, 1}, 1, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {1, 2, 1}, 1, 1));
         Feld(*F, 1)->setFocus();
         QList<int> Gezeigt;
         DatumWaehlen(
@@ -241,7 +244,7 @@ private Q_SLOTS:
             &Gezeigt);
         Taste(Qt::Key_V);
         QCOMPARE(P->Texte(TFakePlattform::TArt::Information),
-                 QStringList{"Do., 01. Jänner 2015 kann nicht auf sich selbst verschoben werden!"});
+                 QStringList{u"Do., 01. Jänner 2015 kann nicht auf sich selbst verschoben werden!"_s});
         QCOMPARE(Gezeigt, (QList<int>{42005, 42005}));
         QCOMPARE(Dialogfenster<TGeheDatumForm>(*F)->windowTitle(),
                  QStringLiteral("Neues Datum zum Verschieben wählen"));
@@ -254,7 +257,7 @@ private Q_SLOTS:
     // Copying onto a taken date, Yes: the target holds its entries and then the copied ones.
     void TagKopierenAufVorhandenes()
     {
-        QVERIFY(Zeigen(*F, *P, {"A"}, {2, 1}, 1, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {2, 1}, 1, 1));
         Feld(*F, 1)->setFocus();
         P->Antworten << A::Nein << A::Ja;
         DatumWaehlen(42006, [this](QWidget* D) { QTest::keyClick(D, Qt::Key_Return); });
@@ -262,20 +265,20 @@ private Q_SLOTS:
         const QString Frage = QStringLiteral("Fr., 02. Jänner 2015 ist bereits vorhanden! \r\nSollen alle Einträge von "
                                              "Do., 01. Jänner 2015 in Fr., 02. Jänner 2015 kopiert werden?");
         QCOMPARE(Fragen(), (QStringList{Frage, Frage}));
-        QCOMPARE(THauptZugang::Daten(*F).Tag(1).TagDaten(), (TTagDaten{{"21"}, {"11"}, {"12"}}));
-        QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten(), (TTagDaten{{"11"}, {"12"}}));
+        QCOMPARE(THauptZugang::Daten(*F).Tag(1).TagDaten(), (TTagDaten{{u"21"_s}, {u"11"_s}, {u"12"_s}}));
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten(), (TTagDaten{{u"11"_s}, {u"12"_s}}));
         QCOMPARE(Position(*F), QStringLiteral("Tag: 2/2|3/3"));
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
     }
 
     void TagKopierenAufFreiesDatum()
     {
-        QVERIFY(Zeigen(*F, *P, {"A"}, {2, 1}, 2, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {2, 1}, 2, 1));
         DatumWaehlen(42000);
         Taste(Qt::Key_C);
         QCOMPARE(Position(*F), QStringLiteral("Tag: 1/3|1/1"));
         QCOMPARE(THauptZugang::Daten(*F).Tag(0).Datum, 42000);
-        QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten(), (TTagDaten{{"21"}}));
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten(), (TTagDaten{{u"21"_s}}));
         QCOMPARE(THauptZugang::Daten(*F).Tag(2).Datum, 42006);
     }
 
@@ -283,7 +286,7 @@ private Q_SLOTS:
     // even an unchanged comment without CR LF counts as a change.
     void Kommentar()
     {
-        QVERIFY(Zeigen(*F, *P, {"A"}, {1}, 1, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {1}, 1, 1));
         THauptZugang::Daten(*F).Tag(0).Kommentar = QStringLiteral("alt");
         THauptZugang::SaveDaten(*F).Assign(THauptZugang::Daten(*F));
         Feld(*F, 1)->setFocus();
@@ -319,17 +322,17 @@ private Q_SLOTS:
     // New names relabel the rows and pad every entry; the focus goes to the date line.
     void FeldnamenAendern()
     {
-        QVERIFY(Zeigen(*F, *P, {"A"}, {2}, 1, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {2}, 1, 1));
         Feld(*F, 1)->setFocus();
         P->Antworten << A::Ja;
         BeimNaechstenDialog([this](QWidget* D) {
             QCOMPARE(Dialogfenster<TFelderForm>(*F)->Text(), QStringLiteral("A\r\n"));
-            NamenEingeben(D, Dialogfenster<TFelderForm>(*F), {"Glukose", "Insulin"});
+            NamenEingeben(D, Dialogfenster<TFelderForm>(*F), {u"Glukose"_s, u"Insulin"_s});
         });
         Taste(Qt::Key_B);
-        QCOMPARE(Fragen(), QStringList{"Felderanzahl hat sich geändert! Trotzdem fortfahren?"});
-        QCOMPARE(THauptZugang::Daten(*F).Felder, (QStringList{"Glukose", "Insulin"}));
-        QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten(), (TTagDaten{{"11", QString()}, {"12", QString()}}));
+        QCOMPARE(Fragen(), QStringList{u"Felderanzahl hat sich geändert! Trotzdem fortfahren?"_s});
+        QCOMPARE(THauptZugang::Daten(*F).Felder, (QStringList{u"Glukose"_s, u"Insulin"_s}));
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten(), (TTagDaten{{u"11"_s, QString()}, {u"12"_s, QString()}}));
         QCOMPARE(Beschriftung(*F, 2)->text(), QStringLiteral("Insulin"));
         QVERIFY(Feld(*F, 2)->isVisible());
         QCOMPARE(Feld(*F, 1)->text(), QStringLiteral("11"));
@@ -341,7 +344,8 @@ private Q_SLOTS:
     {
         QVERIFY(Zeigen(*F, *P, {}, {}, 0, 0));
         QCOMPARE(MenuFreigaben(*F, "MenuAkt"),
-                 (QList<bool>{true, false, false, false, false, false, false, false, false, false, false, false}));
+                 (QList<bool>{true, false, false, false, false, false, false, false, false, false, false, false, false,
+                              false}));
         Taste(Qt::Key_E);
         Taste(Qt::Key_K);
         Taste(Qt::Key_B);
@@ -349,12 +353,14 @@ private Q_SLOTS:
         Taste(Qt::Key_T);
         Taste(Qt::Key_W);
         Taste(Qt::Key_A);
+        Taste(Qt::Key_R);
+        Taste(Qt::Key_H);
         QVERIFY(P->Meldungen.isEmpty());
 
         F = std::make_unique<TForm1>();
-        QVERIFY(Zeigen(*F, *P, {"A"}, {0}, 1, 0));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {0}, 1, 0));
         QCOMPARE(MenuFreigaben(*F, "MenuAkt"),
-                 (QList<bool>{true, true, true, true, true, true, true, true, true, false, true, true}));
+                 (QList<bool>{true, true, true, true, true, true, true, true, true, true, true, false, true, true}));
     }
 };
 

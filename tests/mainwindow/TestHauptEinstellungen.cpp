@@ -18,6 +18,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 using A = TPlattform::TAntwort;
 const QByteArray Beispiel
@@ -106,16 +108,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("Punkte");
         QTest::addColumn<int>("Stil");
         QTest::addColumn<quint32>("Farbe");
-        QTest::newRow("HintColor 25") << QVariantMap{{"HintColor", 25}} << 0 << "Courier New" << 12 << 0 << 0xFF000008u;
-        QTest::newRow("HintColor 18") << QVariantMap{{"HintColor", 18}} << 18 << "Courier New" << 12 << 0
+        QTest::newRow("HintColor 25") << QVariantMap{{u"HintColor"_s, 25}} << 0 << "Courier New" << 12 << 0
                                       << 0xFF000008u;
-        QTest::newRow("FontStyle 6") << QVariantMap{{"FontStyle", 6}} << 1 << "Courier New" << 12 << 6 << 0xFF000008u;
-        QTest::newRow("FontName Arial") << QVariantMap{{"FontName", "Arial"}, {"FontSize", 48}} << 1 << "Arial" << 48
-                                        << 0 << 0xFF000008u;
-        QTest::newRow("FontColor Braun") << QVariantMap{{"FontColor", 0x8B5A2B}} << 1 << "Courier New" << 12 << 0
+        QTest::newRow("HintColor 18") << QVariantMap{{u"HintColor"_s, 18}} << 18 << "Courier New" << 12 << 0
+                                      << 0xFF000008u;
+        QTest::newRow("FontStyle 6") << QVariantMap{{u"FontStyle"_s, 6}} << 1 << "Courier New" << 12 << 6
+                                     << 0xFF000008u;
+        QTest::newRow("FontName Arial") << QVariantMap{{u"FontName"_s, u"Arial"_s}, {u"FontSize"_s, 48}} << 1 << "Arial"
+                                        << 48 << 0 << 0xFF000008u;
+        QTest::newRow("FontColor Braun") << QVariantMap{{u"FontColor"_s, 0x8B5A2B}} << 1 << "Courier New" << 12 << 0
                                          << 0x8B5A2Bu;
         QTest::newRow("FontColor System")
-            << QVariantMap{{"FontColor", -16777208}} << 1 << "Courier New" << 12 << 0 << 0xFF000008u;
+            << QVariantMap{{u"FontColor"_s, -16777208}} << 1 << "Courier New" << 12 << 0 << 0xFF000008u;
     }
     void Werte()
     {
@@ -173,7 +177,7 @@ private Q_SLOTS:
         QVERIFY(DateiSchreiben(Pfad("kaputt.MRV"), "kein Tagebuch"));  // opening it would show a message
         const QString Start = Kommandozeile.isEmpty() ? QString() : Pfad(Kommandozeile.toLatin1());
         const bool DateiS = Geoeffnet.endsWith(u".MRV");
-        QVERIFY(Starten({{"Filename", Pfad(GespeichertDatei.toLatin1())}}, Start, !DateiS));
+        QVERIFY(Starten({{u"Filename"_s, Pfad(GespeichertDatei.toLatin1())}}, Start, !DateiS));
         const QString Erwartet = Geoeffnet == u"/" ? Pfad("")
             : Geoeffnet == u"Daten"                ? DatenOrdner()
                                                    : Pfad(Geoeffnet.toLatin1());
@@ -294,7 +298,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, SchriftS);
         QFETCH(bool, JaS);
-        QVERIFY(Starten({{"FontColor", 0}}));  // black, on white
+        QVERIFY(Starten({{u"FontColor"_s, 0}}));  // black, on white
         P->Antworten << (JaS ? A::Ja : A::Nein);
         if (SchriftS) {
             P->Schriften << TSchriftart{QFont(QStringLiteral("Courier New"), 12), Qt::white};

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 class TestHauptFinden : public THauptTest {
     Q_OBJECT
 
@@ -43,7 +45,7 @@ class TestHauptFinden : public THauptTest {
     // the focus in the first field.
     bool DreiTage()
     {
-        if (!Zeigen(*F, *P, {"Blutzucker", "Insulin"}, {1, 3, 2}, 2, 1))
+        if (!Zeigen(*F, *P, {u"Blutzucker"_s, u"Insulin"_s}, {1, 3, 2}, 2, 1))
             return false;
         THauptZugang::Daten(*F).Tag(0).Kommentar = QStringLiteral("Arzt, Zucker zu hoch\r\n");
         THauptZugang::Daten(*F).Tag(2).Kommentar = QStringLiteral("zuckerfrei gegessen\r\n");
@@ -105,7 +107,8 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         Taste(Qt::Key_G);
-        QCOMPARE(Gezeigt, (QStringList{"Sa., 03. Jänner 2015", "Fr., 02. Jänner 2015", "Do., 01. Jänner 2015"}));
+        QCOMPARE(Gezeigt,
+                 (QStringList{u"Sa., 03. Jänner 2015"_s, u"Fr., 02. Jänner 2015"_s, u"Do., 01. Jänner 2015"_s}));
         QCOMPARE(Zeile, 1);
         QCOMPARE(Fokus, Dialogfenster<TDatumlisteForm>(*F)->findChild<TListBox*>(QStringLiteral("ListBox1")));
         QCOMPARE(THauptZugang::TagNr(*F), TagNr);
@@ -172,7 +175,7 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         Taste(Qt::Key_F);
-        QCOMPARE(Treffer, (QStringList{"Do., 01. Jänner 2015", "Sa., 03. Jänner 2015"}));
+        QCOMPARE(Treffer, (QStringList{u"Do., 01. Jänner 2015"_s, u"Sa., 03. Jänner 2015"_s}));
         QCOMPARE(Position(*F), QStringLiteral("Tag: 3/3|2/2"));
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
 
@@ -204,7 +207,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!Dialogfenster<TSuchenForm>(*F)->isVisible());
         QVERIFY(!OkS);
         QCOMPARE(P->Texte(TFakePlattform::TArt::Information),
-                 QStringList{"Der Kommentar \"Insulin\" wurde nicht gefunden!"});
+                 QStringList{u"Der Kommentar \"Insulin\" wurde nicht gefunden!"_s});
         QCOMPARE(Position(*F), QStringLiteral("Tag: 2/3|1/3"));
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
     }
@@ -213,7 +216,7 @@ private Q_SLOTS:
     // command is in the diary when it runs.
     void Freigaben()
     {
-        QVERIFY(Zeigen(*F, *P, {"A"}, {}, 0, 0));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {}, 0, 0));
         Taste(Qt::Key_G);
         Taste(Qt::Key_F);
         QVERIFY(!Dialogfenster<TDatumlisteForm>(*F)->isVisible() && !Dialogfenster<TSuchenForm>(*F)->isVisible());
@@ -248,7 +251,7 @@ private Q_SLOTS:
         QFETCH(QString, Titel);
         QFETCH(QList<int>, Tage);
         const QList<int> Alle{42008, 42009, 42012, 42015, 42016};
-        QVERIFY(Zeigen(*F, *P, {"Blutzucker", "Insulin"}, {1, 2, 1, 2, 1}, 4, 1, Alle));
+        QVERIFY(Zeigen(*F, *P, {u"Blutzucker"_s, u"Insulin"_s}, {1, 2, 1, 2, 1}, 4, 1, Alle));
         Benutzerschrift().Font = QFont(QStringLiteral("Liberation Sans"), 17);
         Feld(*F, 2)->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 2));
@@ -277,7 +280,8 @@ private Q_SLOTS:
     {
         QFETCH(int, Kurztaste);
         QFETCH(QList<int>, Tage);
-        QVERIFY(Zeigen(*F, *P, {"Blutzucker", "Insulin"}, {1, 2, 1, 2, 1}, 4, 1, {42008, 42009, 42012, 42015, 42016}));
+        QVERIFY(Zeigen(*F, *P, {u"Blutzucker"_s, u"Insulin"_s}, {1, 2, 1, 2, 1}, 4, 1,
+                       {42008, 42009, 42012, 42015, 42016}));
         THauptZugang::Daten(*F).Tag(3).Kommentar = QStringLiteral("Sport;\r\nabends\r\n");
         THauptZugang::SaveDaten(*F).Assign(THauptZugang::Daten(*F));
         QTemporaryDir Ordner;
@@ -307,7 +311,7 @@ private Q_SLOTS:
     // A day without entries still has its overview: the date line and the comment.
     void UebersichtOhneEintraege()
     {
-        QVERIFY(Zeigen(*F, *P, {"A"}, {0}, 1, 0));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {0}, 1, 0));
         THauptZugang::Daten(*F).Tag(0).Kommentar = QStringLiteral("nur ein Kommentar\r\n");
         QString Text;
         BeimNaechstenDialog([&](QWidget* D) {
@@ -322,7 +326,7 @@ private Q_SLOTS:
     // "Datei" → "Drucken": its three items open the same overviews; without a day the submenu is off.
     void DruckenUntermenue()
     {
-        QVERIFY(Zeigen(*F, *P, {"A"}, {}, 0, 0));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {}, 0, 0));
         QVERIFY(!Freigegeben(*F, "MenuDatei", Menu(*F, "MenuDateiDrucken")->menuAction()));
         Befehl(*F, "MenuDateiDruckenTagesansicht")->trigger();  // nothing opens: an unasked dialog would fail
         QVERIFY(!Dialogfenster<TReAnsichtForm>(*F)->isVisible());
@@ -332,8 +336,9 @@ private Q_SLOTS:
         QStringList Eintraege;
         for (QAction* A : Menu(*F, "MenuDateiDrucken")->actions())
             Eintraege << A->text();
-        QCOMPARE(Eintraege,
-                 (QStringList{"Übersicht des &Tages...", "Übersicht einer &Woche...", "Übersicht &aller Tage..."}));
+        QCOMPARE(
+            Eintraege,
+            (QStringList{u"Übersicht des &Tages..."_s, u"Übersicht einer &Woche..."_s, u"Übersicht &aller Tage..."_s}));
         QStringList Titel;
         for (QAction* A : Menu(*F, "MenuDateiDrucken")->actions()) {
             BeimNaechstenDialog([&](QWidget* D) {
@@ -343,7 +348,8 @@ private Q_SLOTS:
             A->trigger();
         }
         QCOMPARE(Titel,
-                 (QStringList{"Übersicht von Fr., 02. Jänner 2015", "Übersicht einer Woche", "Übersicht aller Tage"}));
+                 (QStringList{u"Übersicht von Fr., 02. Jänner 2015"_s, u"Übersicht einer Woche"_s,
+                              u"Übersicht aller Tage"_s}));
     }
 };
 

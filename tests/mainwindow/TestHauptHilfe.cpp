@@ -16,6 +16,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 class TestHauptHilfe : public THauptTest {
     Q_OBJECT
 
@@ -40,7 +42,7 @@ private Q_SLOTS:
     void init()
     {
         Anfangen();
-        QVERIFY(Zeigen(*F, *P, {"A"}, {1}, 1, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {1}, 1, 1));
     }
     void cleanup()
     {
@@ -56,8 +58,8 @@ private Q_SLOTS:
         for (QAction* A : Menu(*F, "MenuHilfe")->actions())
             Texte << A->text();
         QCOMPARE(Texte,
-                 (QStringList{"Programm-&Info", "Programm-Home&page...", "Programm-&Aktualisierung...",
-                              "Programm-&Änderungen...", "&Mail an den Programmierer...", "&Spenden..."}));
+                 (QStringList{u"Programm-&Info"_s, u"Programm-Home&page..."_s, u"Programm-&Aktualisierung..."_s,
+                              u"Programm-&Änderungen..."_s, u"&Mail an den Programmierer..."_s, u"&Spenden..."_s}));
         QVERIFY(QFileInfo(Neben("History.txt")).isFile());  // the build puts it beside the program
         THauptZugang::MenuHilfeClick(*F);
         QVERIFY(Befehl(*F, "MenuHilfeHistory")->isEnabled());

@@ -19,6 +19,8 @@
 #include "Systemfehler.h"
 #endif
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The day numbers of the jump fixture: Thu, Fri, Mon, Fri of the week after.
@@ -56,42 +58,43 @@ private Q_SLOTS:
         QStringList Menues;
         for (QAction* A : F->menuBar()->actions())
             Menues << A->text();
-        QCOMPARE(Menues, (QStringList{"&Datei", "&Sprünge", "A&ktionen", "&Ansicht", "&Hilfe"}));
+        QCOMPARE(Menues, (QStringList{u"&Datei"_s, u"&Sprünge"_s, u"A&ktionen"_s, u"&Ansicht"_s, u"&Hilfe"_s}));
         QStringList Datei;
         for (QAction* A : Menu(*F, "MenuDatei")->actions()) {
             if (!A->isSeparator())
                 Datei << A->text() + u'|' + A->shortcut().toString(QKeySequence::NativeText);
         }
         QCOMPARE(Datei,
-                 (QStringList{"Ö&ffnen...|Strg+O", "&Speichern|Strg+S", "Speichern &unter...|Strg+U", "&Drucken|",
-                              "S&chließen|Strg+F4", "&Beenden|Alt+F4"}));
+                 (QStringList{u"Ö&ffnen...|Strg+O"_s, u"&Speichern|Strg+S"_s, u"Speichern &unter...|Strg+U"_s,
+                              u"&Drucken|"_s, u"S&chließen|Strg+F4"_s, u"&Beenden|Alt+F4"_s}));
         QStringList Spruenge;
         for (QAction* A : Menu(*F, "MenuSprung")->actions()) {
             if (!A->isSeparator())
                 Spruenge << A->text() + u'|' + A->shortcut().toString(QKeySequence::NativeText);
         }
         QCOMPARE(Spruenge,
-                 (QStringList{"Nächster Tag|Strg+Hoch", "Vorheriger Tag|Strg+Herunter",
-                              "Nächster Eintrag des Tages|Strg+Rechts", "Vorheriger Eintrag des Tages|Strg+Links",
-                              "Nächste Woche|Strg+Bild aufwärts", "Vorherige Woche|Strg+Bild abwärts",
-                              "&Erster Eintrag des Tages|Strg+Pos1", "&Letzter Eintrag des Tages|Strg+Ende",
-                              "&Gehe zu Tag...|Strg+G"}));
+                 (QStringList{u"Nächster Tag|Strg+Hoch"_s, u"Vorheriger Tag|Strg+Herunter"_s,
+                              u"Nächster Eintrag des Tages|Strg+Rechts"_s, u"Vorheriger Eintrag des Tages|Strg+Links"_s,
+                              u"Nächste Woche|Strg+Bild aufwärts"_s, u"Vorherige Woche|Strg+Bild abwärts"_s,
+                              u"&Erster Eintrag des Tages|Strg+Pos1"_s, u"&Letzter Eintrag des Tages|Strg+Ende"_s,
+                              u"&Gehe zu Tag...|Strg+G"_s}));
         QStringList Aktionen;
         for (QAction* A : Menu(*F, "MenuAkt")->actions()) {
             if (!A->isSeparator())
                 Aktionen << A->text() + u'|' + A->shortcut().toString(QKeySequence::NativeText);
         }
         QCOMPARE(Aktionen,
-                 (QStringList{"&Neuen Tag erstellen...|Strg+N", "Neuen &Eintrag des Tages erstellen|Strg+E",
-                              "Übersicht des &Tages...|Strg+T", "Übersicht einer Woche...|Strg+W",
-                              "Übersicht &aller Tage...|Strg+A", "Tag kopieren...|Strg+C", "Tag &verschieben...|Strg+V",
-                              "Feld&bezeichnungen ändern...|Strg+B", "&Kommentar des Tages ändern...|Strg+K",
-                              "&Lösche aktuellen Eintrag des Tages|Strg+Entf", "Lösche aktuellen Tag|",
-                              "&Suche Kommentar...|Strg+F"}));
+                 (QStringList{u"&Neuen Tag erstellen...|Strg+N"_s, u"Neuen &Eintrag des Tages erstellen|Strg+E"_s,
+                              u"Übersicht des &Tages...|Strg+T"_s, u"Übersicht einer Woche...|Strg+W"_s,
+                              u"Übersicht &aller Tage...|Strg+A"_s, u"Aus&wertung...|Strg+R"_s, u"&Verlauf...|Strg+H"_s,
+                              u"Tag kopieren...|Strg+C"_s, u"Tag &verschieben...|Strg+V"_s,
+                              u"Feld&bezeichnungen ändern...|Strg+B"_s, u"&Kommentar des Tages ändern...|Strg+K"_s,
+                              u"&Lösche aktuellen Eintrag des Tages|Strg+Entf"_s, u"Lösche aktuellen Tag|"_s,
+                              u"&Suche Kommentar...|Strg+F"_s}));
         QStringList Kontext;
         for (QAction* A : Menu(*F, "PopupMenu1")->actions())
             Kontext << A->text();
-        QCOMPARE(Kontext, (QStringList{"Neuen Tag erstellen...", "Lösche aktuellen Tag", "Gehe zu Tag..."}));
+        QCOMPARE(Kontext, (QStringList{u"Neuen Tag erstellen..."_s, u"Lösche aktuellen Tag"_s, u"Gehe zu Tag..."_s}));
     }
 
     void Spruenge_data()
@@ -130,7 +133,7 @@ private Q_SLOTS:
         QFETCH(int, NachEintrag);
         QFETCH(bool, PiepS);
         QFETCH(int, Fokus);
-        QVERIFY(Zeigen(*F, *P, {"A", "B"}, SprungEintraege, TagNr, Eintrag, SprungDaten));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s, u"B"_s}, SprungEintraege, TagNr, Eintrag, SprungDaten));
         // From the first field, so the edit box's own use of the keys is put to the test.
         Feld(*F, 1)->setFocus();
         this->Taste(Qt::Key(Taste));
@@ -147,14 +150,14 @@ private Q_SLOTS:
     void WocheVorBleibtInDerWoche()
     {
         // All later days lie in the same week: forward goes to the last day.
-        QVERIFY(Zeigen(*F, *P, {"A"}, {1, 1, 1}, 1, 1, {42009, 42010, 42011}));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {1, 1, 1}, 1, 1, {42009, 42010, 42011}));
         Taste(Qt::Key_PageUp);
         QCOMPARE(THauptZugang::TagNr(*F), 3);
     }
 
     void OhneTagKeinSprung()
     {
-        QVERIFY(Zeigen(*F, *P, {"A"}, {}, 0, 0));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {}, 0, 0));
         for (Qt::Key K : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_PageUp, Qt::Key_PageDown,
                           Qt::Key_Home, Qt::Key_End, Qt::Key_G})
             Taste(K);
@@ -173,7 +176,7 @@ private Q_SLOTS:
 
     void EintraegeNoetigFuerEintragsspruenge()
     {
-        QVERIFY(Zeigen(*F, *P, {"A"}, {0, 1}, 1, 0));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {0, 1}, 1, 0));
         Taste(Qt::Key_Right);
         QCOMPARE(P->Piepse, 0);
         QCOMPARE(Sichtbar(Menu(*F, "MenuSprung"),
@@ -183,19 +186,19 @@ private Q_SLOTS:
 
     void WertIstVorDemBefehlImTagebuch()
     {
-        QVERIFY(Zeigen(*F, *P, {"A", "B"}, {2}, 1, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s, u"B"_s}, {2}, 1, 1));
         QCOMPARE(Sichtbar(Menu(*F, "MenuDatei"), {Befehl(*F, "MenuDateiSpeichern")}), QList<bool>{false});
         Feld(*F, 2)->setFocus();
         QTest::keyClicks(Feld(*F, 2), QStringLiteral(" 99"));
         Taste(Qt::Key_Right);
-        QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten()[0], (QStringList{"11", "99"}));
+        QCOMPARE(THauptZugang::Daten(*F).Tag(0).TagDaten()[0], (QStringList{u"11"_s, u"99"_s}));
         QCOMPARE(THauptZugang::TagDatenNr(*F), 2);
         QCOMPARE(Sichtbar(Menu(*F, "MenuDatei"), {Befehl(*F, "MenuDateiSpeichern")}), QList<bool>{true});
     }
 
     void ZurueckGeaendertIstUngeaendert()
     {
-        QVERIFY(Zeigen(*F, *P, {"A"}, {1}, 1, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {1}, 1, 1));
         Feld(*F, 1)->setText(QStringLiteral("5"));
         QCOMPARE(Sichtbar(Menu(*F, "MenuDatei"), {Befehl(*F, "MenuDateiSpeichern")}), QList<bool>{true});
         Feld(*F, 1)->setText(QStringLiteral("11"));
@@ -204,7 +207,7 @@ private Q_SLOTS:
 
     void KontextmenueSpeichertWerte()
     {
-        QVERIFY(Zeigen(*F, *P, {"A"}, {1}, 1, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {1}, 1, 1));
         Feld(*F, 1)->setText(QStringLiteral("7"));
         QList<bool> Frei;
         QTimer::singleShot(50, this, [this, &Frei] {
@@ -219,7 +222,7 @@ private Q_SLOTS:
 
     void SpeichernErstesUndZweitesMal()
     {
-        QVERIFY(Zeigen(*F, *P, {"A"}, {1}, 1, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {1}, 1, 1));
         // No change since the last save: Ctrl+S does nothing (an unasked dialog would fail the test).
         Taste(Qt::Key_S);
         QVERIFY(P->DateiDialoge.isEmpty());
@@ -261,7 +264,7 @@ private Q_SLOTS:
 
     void SpeicherfehlerBehaeltAenderungen()
     {
-        QVERIFY(Zeigen(*F, *P, {"A"}, {1}, 1, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {1}, 1, 1));
         Feld(*F, 1)->setText(QStringLiteral("8"));
         const QString Falsch = Pfad("fehlt/Juli.MRV");
         P->Dateien << Falsch;
@@ -285,7 +288,7 @@ private Q_SLOTS:
     // change stays unsaved; once there is room again, Ctrl+S saves it.
     void VollerDatentraeger()
     {
-        QVERIFY(Zeigen(*F, *P, {"A", "B"}, {1}, 1, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s, u"B"_s}, {1}, 1, 1));
         const QString Datei = Pfad("Voll.MRV");
         QVERIFY(THauptZugang::Daten(*F).SaveToFile(Datei));
         THauptZugang::setFilename(*F, Datei);
@@ -309,7 +312,7 @@ private Q_SLOTS:
         QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler).size(), 1);
         TDaten Gelesen;
         QVERIFY(Gelesen.LoadFromFile(Datei));
-        QCOMPARE(Gelesen.Tag(0).TagDaten()[0], (QStringList{"123", "11"}));
+        QCOMPARE(Gelesen.Tag(0).TagDaten()[0], (QStringList{u"123"_s, u"11"_s}));
         QCOMPARE(Sichtbar(Menu(*F, "MenuDatei"), {Befehl(*F, "MenuDateiSpeichern")}), QList<bool>{false});
     }
 #endif
@@ -318,9 +321,9 @@ private Q_SLOTS:
     {
         const QString Datei = Pfad("Mai.MRV");
         TDaten D;
-        Fuellen(D, {"Blutzucker", "Insulin", "BE"}, {2, 1, 4});
+        Fuellen(D, {u"Blutzucker"_s, u"Insulin"_s, u"BE"_s}, {2, 1, 4});
         QVERIFY(D.SaveToFile(Datei));
-        QVERIFY(Zeigen(*F, *P, {"A"}, {1}, 1, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {1}, 1, 1));
         Feld(*F, 1)->setText(QStringLiteral("8"));
         Feld(*F, 1)->setFocus();
 
@@ -329,9 +332,9 @@ private Q_SLOTS:
         P->Antworten << TPlattform::TAntwort::Abbrechen;
         Taste(Qt::Key_O);
         QCOMPARE(P->Texte(TFakePlattform::TArt::Frage),
-                 QStringList{"Sollen die vorgenommenen Änderungen gespeichert werden?"});
+                 QStringList{u"Sollen die vorgenommenen Änderungen gespeichert werden?"_s});
         QVERIFY(P->Meldungen[0].AbbrechenS);
-        QCOMPARE(THauptZugang::Daten(*F).Felder, QStringList{"A"});
+        QCOMPARE(THauptZugang::Daten(*F).Felder, QStringList{u"A"_s});
         QCOMPARE(Feld(*F, 1)->text(), QStringLiteral("8"));
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
 
@@ -340,7 +343,7 @@ private Q_SLOTS:
         P->Antworten << TPlattform::TAntwort::Ja;
         Taste(Qt::Key_O);
         QCOMPARE(P->DateiDialoge.size(), 3);
-        QCOMPARE(THauptZugang::Daten(*F).Felder, QStringList{"A"});
+        QCOMPARE(THauptZugang::Daten(*F).Felder, QStringList{u"A"_s});
 
         // Nein drops the changes and opens the file at its last day and entry.
         P->Dateien << Datei;
@@ -360,7 +363,7 @@ private Q_SLOTS:
 
     void OeffnenAbgebrochen()
     {
-        QVERIFY(Zeigen(*F, *P, {"A", "B"}, {1}, 1, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s, u"B"_s}, {1}, 1, 1));
         Feld(*F, 2)->setFocus();
         P->Dateien << QString();
         Taste(Qt::Key_O);
@@ -370,7 +373,7 @@ private Q_SLOTS:
 
     void OeffnenFehlschlaege()
     {
-        QVERIFY(Zeigen(*F, *P, {"A"}, {1, 1}, 2, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {1, 1}, 2, 1));
         Feld(*F, 1)->setText(QStringLiteral("8"));
         const QString Fremd = Pfad("fremd.MRV");
         QVERIFY(DateiSchreiben(Fremd, QByteArray("\x00\x05MRV02", 7)));
@@ -414,7 +417,7 @@ private Q_SLOTS:
 
     void SchliessenOhneAenderung()
     {
-        QVERIFY(Zeigen(*F, *P, {"A", "B"}, {1, 2}, 2, 2));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s, u"B"_s}, {1, 2}, 2, 2));
         const QString Datei = Pfad("Aug.MRV");
         THauptZugang::setFilename(*F, Datei);
         Taste(Qt::Key_F4);
@@ -434,7 +437,7 @@ private Q_SLOTS:
 
     void BeendenMitAenderungen()
     {
-        QVERIFY(Zeigen(*F, *P, {"A"}, {1}, 1, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s}, {1}, 1, 1));
         Feld(*F, 1)->setFocus();
         QTest::keyClicks(Feld(*F, 1), QStringLiteral("3"));
         P->Antworten << TPlattform::TAntwort::Abbrechen;

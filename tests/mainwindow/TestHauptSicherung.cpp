@@ -19,6 +19,8 @@
 #include "Systemfehler.h"
 #endif
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The first field's value in the diary file.
@@ -51,7 +53,7 @@ class TestHauptSicherung : public THauptTest {
     // A diary with one day and one entry of fields A and B, saved as ADatei and on show.
     bool Gespeichert(const QString& ADatei)
     {
-        if (!Zeigen(*F, *P, {"A", "B"}, {1}, 1, 1) || !THauptZugang::Daten(*F).SaveToFile(ADatei))
+        if (!Zeigen(*F, *P, {u"A"_s, u"B"_s}, {1}, 1, 1) || !THauptZugang::Daten(*F).SaveToFile(ADatei))
             return false;
         THauptZugang::setFilename(*F, ADatei);
         return true;
@@ -73,7 +75,7 @@ private Q_SLOTS:
     // byte for byte, as a diary of its own beside it; every save is confirmed as before.
     void DreiSpeicherungenZweiSicherungen()
     {
-        QVERIFY(Zeigen(*F, *P, {"A", "B"}, {1}, 1, 1));
+        QVERIFY(Zeigen(*F, *P, {u"A"_s, u"B"_s}, {1}, 1, 1));
         const QString Datei = Pfad(QStringLiteral("Juni.MRV"));
         P->Dateien << Datei;
         TMithoeren Ohr;
@@ -142,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(Sicherungen(Datei), QStringList{});
         if (VollS) {
             QCOMPARE(QDir(Ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                     QStringList{"Juni.MRV"});
+                     QStringList{u"Juni.MRV"_s});
             Tmpfs::Aushaengen(Ordner);
         }
     }

@@ -55,6 +55,23 @@ void TFakePlattform::WavAbspielen(const QString& ADatei)
     Klaenge.append(ADatei);
 }
 
+void TFakePlattform::TonAbspielen(const QByteArray& APcm, int ARate)
+{
+    Toene.append({APcm, ARate});
+    FTonLaeuftS = true;
+}
+
+void TFakePlattform::TonStoppen()
+{
+    ++TonStopps;
+    FTonLaeuftS = false;
+}
+
+bool TFakePlattform::TonLaeuft()
+{
+    return FTonLaeuftS;
+}
+
 void TFakePlattform::Mitteilen(const QString& AText)
 {
     Mitteilungen.append(AText);

@@ -47,6 +47,12 @@ public:
     QList<TShellAufruf> ShellAufrufe;
     int Piepse = 0;
     QStringList Klaenge;
+    struct TTonAufruf {
+        QByteArray Pcm;
+        int Rate;
+    };
+    QList<TTonAufruf> Toene;
+    int TonStopps = 0;
     QStringList Mitteilungen;  // messages that moved no focus
 
     QStringList Texte(TArt AArt) const;
@@ -56,6 +62,9 @@ public:
     void Fehler(const QString& AText) override;
     void Piep() override;
     void WavAbspielen(const QString& ADatei) override;
+    void TonAbspielen(const QByteArray& APcm, int ARate) override;
+    void TonStoppen() override;
+    bool TonLaeuft() override;  // a tone was played and not stopped since
     void Mitteilen(const QString& AText) override;
     int Heute() override;
     QString OeffnenDialog(QWidget* AParent, const TDateiDialog& ADialog) override;
@@ -68,5 +77,6 @@ public:
 
 private:
     QString DateiAntwort(const TDateiDialog& ADialog, const char* AWas);
+    bool FTonLaeuftS = false;
     TPlattformEinsetzen FEinsetzen;
 };

@@ -1,0 +1,87 @@
+#include "Tonfolge.h"
+
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Half of full scale: loud enough beside a screen reader's voice, with room for the overtones.
+constexpr double Lautstaerke = 0.5 * 32767;
+// The overtones of a rough tone, weaker than the fundamental so the pitch stays where it was.
+constexpr double Oberton2 = 0.5, Oberton3 = 0.3;
+
+qint64 Samples(int AMillisekunden, int ARate)
+{
+    return (qint64(std::max(AMillisekunden, 0)) * ARate + 500) / 1000;
+}
+
+void Anhaengen(QByteArray& APcm, qint16 AWert)
+{
+    char B[2];
+    qToLittleEndian(AWert, B);
+    APcm.append(B, 2);
+}
+
+template <typename T>
+void Feld(QByteArray& AKopf, T AWert)
+{
+    char B[sizeof(T)];
+    qToLittleEndian(AWert, B);
+    AKopf.append(B, sizeof(T));
+}
+
+}
+
+QByteArray TonfolgePcm(const std::vector<TTon>& AToene, int ARate)
+{
+    qint64 Gesamt = 0;
+    for (const TTon& Ton : AToene)
+        Gesamt += Samples(Ton.Millisekunden, ARate);
+    QByteArray Pcm;
+    Pcm.reserve(Gesamt * 2);
+    // A sine cut off mid-wave clicks; 5 ms ramps are too short to be heard as a fade.
+    const qint64 Rampe = std::max<qint64>(1, qint64(ARate) * 5 / 1000);
+    for (const TTon& Ton : AToene) {
+        const qint64 n = Samples(Ton.Millisekunden, ARate);
+        if (Ton.Frequenz <= 0) {
+            Pcm.append(n * 2, '\0');
+            continue;
+        }
+        const qint64 r = std::min(Rampe, n / 2);
+        const double w = 2 * std::numbers::pi * Ton.Frequenz / ARate;
+        const double Teiler = Ton.RauS ? 1 + Oberton2 + Oberton3 : 1;
+        for (qint64 i = 0; i < n; ++i) {
+            const double x = w * double(i);
+            double s = std::sin(x);
+            if (Ton.RauS)
+                s += Oberton2 * std::sin(2 * x) + Oberton3 * std::sin(3 * x);
+            // Raised-cosine ramps: zero at the tone's first and last sample.
+            const qint64 Rand = std::min(i, n - 1 - i);
+            const double Huelle = Rand < r ? 0.5 * (1 - std::cos(std::numbers::pi * double(Rand) / double(r))) : 1;
+            Anhaengen(Pcm, qint16(std::lround(s / Teiler * Huelle * Lautstaerke)));
+        }
+    }
+    return Pcm;
+}
+
+QByteArray WavDatei(const QByteArray& APcm, int ARate)
+{
+    QByteArray W;
+    W.reserve(44 + APcm.size());
+    W.append("RIFF", 4);
+    Feld(W, quint32(36 + APcm.size()));
+    W.append("WAVEfmt ", 8);
+    Feld(W, quint32(16));  // the size of the format block
+    Feld(W, quint16(1));  // PCM
+    Feld(W, quint16(1));  // mono
+    Feld(W, quint32(ARate));
+    Feld(W, quint32(ARate * 2));  // bytes a second
+    Feld(W, quint16(2));  // bytes a sample frame
+    Feld(W, quint16(16));  // bits a sample
+    W.append("data", 4);
+    Feld(W, quint32(APcm.size()));
+    W.append(APcm);
+    return W;
+}

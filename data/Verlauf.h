@@ -1,0 +1,62 @@
+#pragma once
+// A field's course over a period without its window: one point a day, the axis a picture of it
+// needs, the texts a screen reader speaks at each day, and the tones that let it be heard.
+
+#include "Auswertung.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+class TDaten;
+
+struct TVerlaufPunkt {
+    int Datum = 0;
+    std::optional<double> Wert;  // none: a day without a counted value, a gap
+    int Anzahl = 0;  // counted values that day
+};
+
+struct TVerlauf {
+    QString Feld;
+    TFeldart Art = TFeldart::Mittelwert;
+    TZeitraum Zeitraum;
+    std::vector<TVerlaufPunkt> Punkte;  // one per calendar day Von..Bis, in order
+    // The value axis: covers every value and, for blood sugar, the target band; rounded outward to a
+    // step of 1, 2 or 5 times a power of ten; never zero-wide.
+    double AchseMin = 0, AchseMax = 1;
+    std::optional<double> Mittelwert;  // of the day points
+    int NiedrigsterTag = -1, HoechsterTag = -1;  // index into Punkte (earliest on ties); −1 without values
+};
+
+// One point per day of AZeitraum for field AFeld: the mean of the day's counted values, or for a
+// SummeJeTag field the day's total. A day without a value is a gap, not zero.
+TVerlauf VerlaufBerechnen(const TDaten& ADaten, int AFeld, TFeldart AArt, TZeitraum AZeitraum);
+
+// The target band of a blood sugar kind: 70..180 mg/dL, 3.9..10.0 mmol/L; none for other kinds.
+std::optional<std::pair<double, double>> Zielbereich(TFeldart AArt);
+
+// What a step to day ATag (index into Punkte) says: "Mo., 30. November: Mittelwert 142, 5 Werte",
+// "Di., 01. Dezember: kein Wert"; for a SummeJeTag field "Summe 42, 3 Werte". Empty outside.
+QString PunktText(const TVerlauf& AVerlauf, int ATag);
+
+// The chart's accessible name, "Verlauf Blutzucker, 14 Tage", and its description:
+// "Mittelwert 142,3; niedrigster Tag Fr., 04. Dezember 2026 mit 98; höchster Tag …" or "keine Werte".
+QString VerlaufName(const TVerlauf& AVerlauf);
+QString VerlaufBeschreibung(const TVerlauf& AVerlauf);
+
+inline constexpr int TonLaenge = 150, TonPause = 40;  // milliseconds
+
+struct TTon {
+    double Frequenz = 0;  // Hz; 0 is a rest
+    bool RauS = false;  // with overtones: a blood sugar day outside the target band
+    int Millisekunden = TonLaenge;
+};
+
+// The tone of day ATag: from 200 Hz at AchseMin to 1000 Hz at AchseMax, equal value steps being
+// equal musical intervals; a gap is a rest of the same length.
+TTon TonFuer(const TVerlauf& AVerlauf, int ATag);
+
+// The whole period left to right: each day's tone followed by a rest of TonPause.
+std::vector<TTon> Tonfolge(const TVerlauf& AVerlauf);

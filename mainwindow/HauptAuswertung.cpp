@@ -1,0 +1,80 @@
+// The evaluations of the menu "Aktionen": the statistics of a period and a field's course.
+
+#include "Haupt.h"
+
+#include "Auswertung.h"
+#include "Einstellungen.h"
+#include "LuUtilsGui.h"
+#include "Plattform.h"
+#include "ReAnsicht.h"
+#include "VerlaufFenster.h"
+#include "Zeitraum.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <algorithm>
+#include <memory>
+
+std::optional<TZeitraumWahl> TForm1::ZeitraumWaehlen(const QString& ATitel, bool AVerlaufS)
+{
+    QSettings S = Einstellungsspeicher();
+    const QList<TFeldart> Arten = FeldartenLaden(S, Daten.Felder, FeldartenRaten(Daten));
+    int Feld = 0;
+    if (AVerlaufS) {
+        // The first blood sugar field, else the first that is evaluated at all.
+        const auto Blutzucker
+            = [](TFeldart A) { return A == TFeldart::BlutzuckerMgdl || A == TFeldart::BlutzuckerMmol; };
+        const auto Gezaehlt = [](TFeldart A) { return A != TFeldart::NichtAuswerten && A != TFeldart::Uhrzeit; };
+        const auto B = std::find_if(Arten.begin(), Arten.end(), Blutzucker);
+        const auto G = std::find_if(Arten.begin(), Arten.end(), Gezaehlt);
+        Feld = B != Arten.end() ? int(B - Arten.begin()) : G != Arten.end() ? int(G - Arten.begin()) : 0;
+    }
+    std::optional<TZeitraumWahl> Wahl = ZeitraumForm->Waehlen(ATitel, Daten, FDatum, Arten, Feld);
+    // The kinds come back at the next evaluation, also of another diary with the same names.
+    if (Wahl && Wahl->Arten != Arten && !FeldartenSpeichern(S, Daten.Felder, Wahl->Arten))
+        EinstellungsfehlerMelden(S);
+    return Wahl;
+}
+
+void TForm1::MenuAktAuswertungClick()
+{
+    if (FTagNr == 0)
+        return;
+    MerkActiveControl = QApplication::focusWidget();
+    const std::optional<TZeitraumWahl> Wahl = ZeitraumWaehlen(QStringLiteral("Auswertung"), false);
+    if (!Wahl) {
+        SetActiveControl();
+        return;
+    }
+    const QString Bericht = AuswertungText(Daten, Wahl->Arten, Wahl->Zeitraum, Wahl->Art != TZeitraumArt::Alle);
+    // The days evaluated go with the view, so its table holds them.
+    auto Tage = std::make_unique<TDaten>();
+    Tage->Felder = Daten.Felder;
+    const auto [Erster, Ende] = TageIm(Daten, Wahl->Zeitraum);
+    for (int i = Erster; i < Ende; ++i)
+        Tage->Add(Daten.Tag(i));
+    ReAnsichtForm->setWindowTitle(QStringLiteral("Auswertung"));
+    ReAnsichtForm->SchriftartZuweisen();
+    ReAnsichtForm->setTage(std::move(Tage));
+    ReAnsichtForm->setText(Bericht);
+    ModalZeigen(*ReAnsichtForm);
+    SetActiveControl();
+}
+
+void TForm1::MenuAktVerlaufClick()
+{
+    if (FTagNr == 0)
+        return;
+    MerkActiveControl = QApplication::focusWidget();
+    const std::optional<TZeitraumWahl> Wahl = ZeitraumWaehlen(QStringLiteral("Verlauf"), true);
+    if (Wahl) {
+        const TFeldart Art = Wahl->Arten.value(Wahl->Feld, TFeldart::NichtAuswerten);
+        if (Art == TFeldart::NichtAuswerten || Art == TFeldart::Uhrzeit)
+            Plattform().Information(QStringLiteral("Das Feld \"%1\" wird als \"%2\" nicht ausgewertet. Bitte wählen "
+                                                   "Sie für den Verlauf ein Feld mit Werten.")
+                                        .arg(Daten.Felder.value(Wahl->Feld), FeldartText(Art)));
+        else
+            VerlaufForm->Zeigen(Daten, Wahl->Feld, Art, Wahl->Zeitraum);
+    }
+    SetActiveControl();
+}

@@ -1,0 +1,517 @@
+#include "Auswertung.h"
+#include "LuUtils.h"
+#include "TDaten.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(TFeldart)
+Q_DECLARE_METATYPE(TZeitraumArt)
+
+namespace {
+
+// Day 0 of the tests: Monday, 30 November 2026.
+int Tag0()
+{
+    return DatumZuTag(QDate(2026, 11, 30));
+}
+
+// A diary from short descriptions, one a day: "3|7:30;120|12:00;95" is day 3 after Tag0 with two
+// entries of two fields; "3" alone a day without entries.
+TDaten Tagebuch(const QStringList& AFelder, const QStringList& ATage)
+{
+    TDaten D;
+    D.Felder = AFelder;
+    for (const QString& Beschreibung : ATage) {
+        const QStringList Teile = Beschreibung.split(u'|');
+        TTag T(Tag0() + Teile[0].toInt());
+        T.Kommentar = u"ohne Einträge"_s;
+        for (qsizetype e = 1; e < Teile.size(); ++e)
+            T.Add(Teile[e].split(u';'));
+        D.Add(T);
+    }
+    return D;
+}
+
+QStringList Zeilen(const QString& AText)
+{
+    QStringList L = AText.split(u"\r\n"_s);
+    if (!L.isEmpty() && L.last().isEmpty())
+        L.removeLast();
+    return L;
+}
+
+// The lines of an expected text: each line is ended by CR LF, no line by a lone break.
+void ZeilenVergleichen(const QString& AText, const QStringList& AErwartet)
+{
+    QVERIFY(AText.endsWith(u"\r\n"_s));
+    QCOMPARE(AText.count(u'\n'), AText.count(u"\r\n"_s));
+    QCOMPARE(Zeilen(AText), AErwartet);
+}
+
+// The same diary as the program has it after loading: the days read their lines from the file's bytes.
+TDaten Geladen(const TDaten& ADaten)
+{
+    QByteArray Bytes;
+    TDaten L;
+    if (!ADaten.SaveToBytes(Bytes) || !L.LoadFromBytes(Bytes))
+        qFatal("Tagebuch nicht geladen");
+    return L;
+}
+
+// Two weeks with four blood sugar values a day at fixed times, insulin in three doses, and a few
+// values out of the way; two days in the two weeks before.
+TDaten Beispiel()
+{
+    QStringList Tage;
+    for (int d = 0; d < 14; ++d) {
+        QString T = u"%1|3:00;100;;|08:00;150;6;|13.00;200;%2;|19:00;130;%3;%4"_s.arg(d).arg(
+            d == 7 ? u"4+2,5"_s : u"4+2"_s, d == 2 ? QString() : u"8"_s, d % 3 == 0 ? u"Sport"_s : QString());
+        if (d == 1)
+            T += u"|12:00; 289;;Pizza"_s;
+        if (d == 2)
+            T += u"|10:00; 60- ;;"_s;
+        if (d == 4)
+            T += u"|22:00;48;;"_s;
+        if (d == 5)
+            T += u"|21:00;;10;|23:00;hoch;;"_s;
+        Tage << T;
+    }
+    Tage << u"-10|08:00;120;10;|13:00;250;15;"_s << u"-3|08:00;60;22;|13:00;170;;"_s;
+    std::sort(Tage.begin(), Tage.end(), [](const QString& A, const QString& B) {
+        return A.section(u'|', 0, 0).toInt() < B.section(u'|', 0, 0).toInt();
+    });
+    return Tagebuch({u"Uhrzeit"_s, u"Blutzucker"_s, u"Insulin"_s, u"Notiz"_s}, Tage);
+}
+
+const QStringList Baender{u"sehr niedrig (unter 54)"_s, u"niedrig (54 bis 69)"_s, u"im Zielbereich (70 bis 180)"_s,
+                          u"hoch (181 bis 250)"_s, u"sehr hoch (über 250)"_s};
+const QStringList BaenderMmol{u"sehr niedrig (unter 3,0)"_s, u"niedrig (3,0 bis 3,8)"_s,
+                              u"im Zielbereich (3,9 bis 10,0)"_s, u"hoch (10,1 bis 13,9)"_s,
+                              u"sehr hoch (über 13,9)"_s};
+
+// The five band lines of a field whose AAnzahl values all lie in band ABand.
+QStringList Bandzeilen(const QString& AName, const QStringList& ANamen, int ABand, int AAnzahl)
+{
+    QStringList L;
+    for (int b = 0; b < 5; ++b) {
+        const QString Werte = b != ABand ? u"0 Werte, 0 %"_s
+            : AAnzahl == 1               ? u"1 Wert, 100 %"_s
+                                         : u"%1 Werte, 100 %"_s.arg(AAnzahl);
+        L << u"%1: %2: %3"_s.arg(AName, ANamen[b], Werte);
+    }
+    return L;
+}
+
+}
+
+class TestAuswertung : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { DatumsnamenAnpassen(); }
+
+    void MesswertLesen_data()
+    {
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<TFeldart>("Art");
+        QTest::addColumn<bool>("GezaehltS");
+        QTest::addColumn<double>("Wert");
+        const auto Zahl = [](const char* AName, const QString& AText, TFeldart AArt, double AWert) {
+            QTest::newRow(AName) << AText << AArt << true << AWert;
+        };
+        const auto Keine = [](const char* AName, const QString& AText, TFeldart AArt) {
+            QTest::newRow(AName) << AText << AArt << false << 0.0;
+        };
+        Zahl("ganz", u"120"_s, TFeldart::BlutzuckerMgdl, 120);
+        Zahl("Komma, gestutzt", u" \t5,5 "_s, TFeldart::BlutzuckerMmol, 5.5);
+        Zahl("Punkt", u"7.25"_s, TFeldart::Mittelwert, 7.25);
+        Zahl("Plus", u"+3"_s, TFeldart::Mittelwert, 3);
+        Zahl("Minus mit Komma", u"-2,5"_s, TFeldart::Mittelwert, -2.5);
+        Zahl("Komma am Ende", u"12,"_s, TFeldart::Mittelwert, 12);
+        Zahl("sechzehn Ziffern", u"1234567890123,456"_s, TFeldart::Mittelwert, 1234567890123.456);
+        Zahl("geteilte Dosis", u"4+7"_s, TFeldart::SummeJeTag, 11);
+        Zahl("geteilte Dosis mit Blanks und Komma", u"4 + 7,5+ 1"_s, TFeldart::SummeJeTag, 12.5);
+        Keine("leer", QString(), TFeldart::BlutzuckerMgdl);
+        Keine("nur Blanks", u"  "_s, TFeldart::SummeJeTag);
+        Keine("Summe nur je Tag", u"4+7"_s, TFeldart::BlutzuckerMgdl);
+        Keine("Plus am Ende", u"4+"_s, TFeldart::SummeJeTag);
+        Keine("Minus in der Summe", u"4-2"_s, TFeldart::SummeJeTag);
+        Keine("Minus hinten", u"60-"_s, TFeldart::BlutzuckerMgdl);
+        Keine("zwei Trenner", u"1,2,3"_s, TFeldart::Mittelwert);
+        Keine("Wort", u"hoch"_s, TFeldart::BlutzuckerMgdl);
+        Keine("Zahl mit Einheit", u"120 mg"_s, TFeldart::BlutzuckerMgdl);
+        Keine("Vorzeichen allein", u"-"_s, TFeldart::Mittelwert);
+        Keine("Uhrzeit", u"7:30"_s, TFeldart::Uhrzeit);
+    }
+    void MesswertLesen()
+    {
+        QFETCH(QString, Text);
+        QFETCH(TFeldart, Art);
+        QFETCH(bool, GezaehltS);
+        QFETCH(double, Wert);
+        const std::optional<double> W = Messwert(Text, Art);
+        QCOMPARE(W.has_value(), GezaehltS);
+        if (GezaehltS)
+            QCOMPARE(*W, Wert);
+    }
+
+    void UhrzeitLesen_data()
+    {
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<int>("Minute");  // −1: no time
+        QTest::newRow("eine Ziffer") << u"7:30"_s << 450;
+        QTest::newRow("zwei Ziffern") << u"07:30"_s << 450;
+        QTest::newRow("Punkt, gestutzt") << u" 7.30 "_s << 450;
+        QTest::newRow("Mitternacht") << u"0:00"_s << 0;
+        QTest::newRow("letzte Minute") << u"23:59"_s << 1439;
+        QTest::newRow("Stunde 24") << u"24:00"_s << -1;
+        QTest::newRow("Minute 60") << u"7:60"_s << -1;
+        QTest::newRow("eine Minutenziffer") << u"7:5"_s << -1;
+        QTest::newRow("ohne Trenner") << u"730"_s << -1;
+        QTest::newRow("mit Uhr") << u"7:30 Uhr"_s << -1;
+        QTest::newRow("leer") << QString() << -1;
+    }
+    void UhrzeitLesen()
+    {
+        QFETCH(QString, Text);
+        QFETCH(int, Minute);
+        QCOMPARE(Uhrzeit(Text).value_or(-1), Minute);
+    }
+
+    void Raten_data()
+    {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QStringList>("Werte");
+        QTest::addColumn<TFeldart>("Art");
+        const QStringList Mgdl{u"120"_s, u"95"_s, u"180"_s};
+        QTest::newRow("Blutzucker mg/dL") << u"Blutzucker"_s << Mgdl << TFeldart::BlutzuckerMgdl;
+        QTest::newRow("BZ klein, mmol/L")
+            << u"bz"_s << QStringList{u"5,5"_s, u"6.1"_s, u"12"_s} << TFeldart::BlutzuckerMmol;
+        QTest::newRow("erstes Wort") << u"Glucose (mmol/L)"_s << QStringList{u"7"_s} << TFeldart::BlutzuckerMmol;
+        QTest::newRow("Median 35 ist mmol/L")
+            << u"Zucker"_s << QStringList{u"20"_s, u"35"_s, u"300"_s} << TFeldart::BlutzuckerMmol;
+        QTest::newRow("Median 36 ist mg/dL")
+            << u"GLUKOSE"_s << QStringList{u"20"_s, u"36"_s, u"300"_s} << TFeldart::BlutzuckerMgdl;
+        QTest::newRow("Blutzucker ohne Zahlen")
+            << u"Blutzucker"_s << QStringList{u"hoch"_s} << TFeldart::BlutzuckerMgdl;
+        QTest::newRow("Insulin") << u"Insulin"_s << Mgdl << TFeldart::SummeJeTag;
+        QTest::newRow("IE mit Zusatz") << u"IE kurz"_s << Mgdl << TFeldart::SummeJeTag;
+        QTest::newRow("Bolus") << u"Bolus"_s << Mgdl << TFeldart::SummeJeTag;
+        QTest::newRow("Basal") << u"basal"_s << Mgdl << TFeldart::SummeJeTag;
+        QTest::newRow("KH") << u"KH"_s << Mgdl << TFeldart::SummeJeTag;
+        QTest::newRow("BE") << u"BE"_s << Mgdl << TFeldart::SummeJeTag;
+        QTest::newRow("KE") << u"ke"_s << Mgdl << TFeldart::SummeJeTag;
+        QTest::newRow("Kohlenhydrate") << u"Kohlenhydrate in g"_s << Mgdl << TFeldart::SummeJeTag;
+        QTest::newRow("Carbs") << u"Carbs"_s << Mgdl << TFeldart::SummeJeTag;
+        QTest::newRow("Uhrzeit") << u"Uhrzeit"_s << QStringList{u"7:30"_s} << TFeldart::Uhrzeit;
+        QTest::newRow("Zeit") << u" Zeit "_s << QStringList{u"7:30"_s} << TFeldart::Uhrzeit;
+        QTest::newRow("Wort, das nur anfaengt wie eins") << u"Blutzuckerwert"_s << Mgdl << TFeldart::Mittelwert;
+        QTest::newRow("mehr als die Haelfte Zahlen")
+            << u"Puls"_s << QStringList{u"60"_s, u"ruhig"_s, u"72"_s, QString(), QString()} << TFeldart::Mittelwert;
+        QTest::newRow("genau die Haelfte Zahlen")
+            << u"Puls"_s << QStringList{u"60"_s, u"ruhig"_s, u"72"_s, u"hoch"_s} << TFeldart::NichtAuswerten;
+        QTest::newRow("nur leer") << u"Puls"_s << QStringList{QString(), u" "_s} << TFeldart::NichtAuswerten;
+        QTest::newRow("Text") << u"Notiz"_s << QStringList{u"Sport"_s} << TFeldart::NichtAuswerten;
+    }
+    void Raten()
+    {
+        QFETCH(QString, Name);
+        QFETCH(QStringList, Werte);
+        QFETCH(TFeldart, Art);
+        // The field second, beside one that is always a number.
+        QStringList Tage;
+        for (int d = 0; d < Werte.size(); ++d)
+            Tage << u"%1|1;%2"_s.arg(d).arg(Werte[d]);
+        const TDaten D = Tagebuch({u"Puls"_s, Name}, Tage);
+        QCOMPARE(FeldartRaten(D, 1), Art);
+        QCOMPARE(FeldartRaten(Geladen(D), 1), Art);
+        QCOMPARE(FeldartenRaten(D), (QList<TFeldart>{TFeldart::Mittelwert, Art}));
+    }
+
+    void Zeitraeume_data()
+    {
+        QTest::addColumn<TZeitraumArt>("Art");
+        QTest::addColumn<QStringList>("Tage");
+        QTest::addColumn<int>("Von");
+        QTest::addColumn<int>("Bis");
+        const QStringList Tage{u"-400|1"_s, u"3|1"_s, u"20|1"_s};
+        QTest::newRow("7 Tage") << TZeitraumArt::Tage7 << Tage << 4 << 10;
+        QTest::newRow("14 Tage") << TZeitraumArt::Tage14 << Tage << -3 << 10;
+        QTest::newRow("30 Tage") << TZeitraumArt::Tage30 << Tage << -19 << 10;
+        QTest::newRow("90 Tage") << TZeitraumArt::Tage90 << Tage << -79 << 10;
+        QTest::newRow("Jahr") << TZeitraumArt::Jahr << Tage << -354 << 10;
+        QTest::newRow("alle") << TZeitraumArt::Alle << Tage << -400 << 20;
+        QTest::newRow("alle, kein Tag") << TZeitraumArt::Alle << QStringList() << 10 << 10;
+    }
+    void Zeitraeume()
+    {
+        QFETCH(TZeitraumArt, Art);
+        QFETCH(QStringList, Tage);
+        QFETCH(int, Von);
+        QFETCH(int, Bis);
+        const TZeitraum Z = ZeitraumFuer(Art, Tagebuch({u"BZ"_s}, Tage), Tag0() + 10);
+        QCOMPARE(Z.Von, Tag0() + Von);
+        QCOMPARE(Z.Bis, Tag0() + Bis);
+    }
+
+    void Tage_data()
+    {
+        QTest::addColumn<int>("Von");
+        QTest::addColumn<int>("Bis");
+        QTest::addColumn<int>("Erster");
+        QTest::addColumn<int>("Ende");
+        // The diary's days are 10, 12, 15 and 20.
+        QTest::newRow("alle") << 10 << 20 << 0 << 4;
+        QTest::newRow("Raender genau") << 12 << 15 << 1 << 3;
+        QTest::newRow("Raender zwischen Tagen") << 11 << 16 << 1 << 3;
+        QTest::newRow("ein Tag") << 15 << 15 << 2 << 3;
+        QTest::newRow("kein Tag dazwischen") << 16 << 19 << 3 << 3;
+        QTest::newRow("vor dem ersten") << 0 << 9 << 0 << 0;
+        QTest::newRow("nach dem letzten") << 21 << 30 << 4 << 4;
+        QTest::newRow("weit darueber hinaus") << -1000 << 1000 << 0 << 4;
+    }
+    void Tage()
+    {
+        QFETCH(int, Von);
+        QFETCH(int, Bis);
+        QFETCH(int, Erster);
+        QFETCH(int, Ende);
+        const TDaten D = Tagebuch({u"BZ"_s}, {u"10|1"_s, u"12"_s, u"15|1"_s, u"20|1"_s});
+        const std::pair<int, int> T = TageIm(D, {Tag0() + Von, Tag0() + Bis});
+        QCOMPARE(T.first, Erster);
+        QCOMPARE(T.second, Ende);
+    }
+
+    // A single value falls in the band named by its side of each edge.
+    void Band_data()
+    {
+        QTest::addColumn<TFeldart>("Art");
+        QTest::addColumn<QString>("Wert");
+        QTest::addColumn<int>("Band");
+        const auto Mg = [](const QString& W, int B) {
+            QTest::addRow("mg/dL %s", qPrintable(W)) << TFeldart::BlutzuckerMgdl << W << B;
+        };
+        const auto Mmol = [](const QString& W, int B) {
+            QTest::addRow("mmol/L %s", qPrintable(W)) << TFeldart::BlutzuckerMmol << W << B;
+        };
+        Mg(u"53"_s, 0);
+        Mg(u"53,9"_s, 0);
+        Mg(u"54"_s, 1);
+        Mg(u"69,9"_s, 1);
+        Mg(u"70"_s, 2);
+        Mg(u"180"_s, 2);
+        Mg(u"180.1"_s, 3);
+        Mg(u"181"_s, 3);
+        Mg(u"250"_s, 3);
+        Mg(u"250,1"_s, 4);
+        Mmol(u"2,9"_s, 0);
+        Mmol(u"2.99"_s, 0);
+        Mmol(u"3,0"_s, 1);
+        Mmol(u"3,89"_s, 1);
+        Mmol(u"3,9"_s, 2);
+        Mmol(u"10,0"_s, 2);
+        Mmol(u"10,01"_s, 3);
+        Mmol(u"13.9"_s, 3);
+        Mmol(u"13,91"_s, 4);
+        Mmol(u"14"_s, 4);
+    }
+    void Band()
+    {
+        QFETCH(TFeldart, Art);
+        QFETCH(QString, Wert);
+        QFETCH(int, Band);
+        const TDaten D = Tagebuch({u"BZ"_s}, {u"0|"_s + Wert});
+        const QStringList L = Zeilen(AuswertungText(D, {Art}, {Tag0(), Tag0()}, false));
+        const QStringList Erwartet
+            = Bandzeilen(u"BZ"_s, Art == TFeldart::BlutzuckerMmol ? BaenderMmol : Baender, Band, 1);
+        QCOMPARE(L.mid(8, 5), Erwartet);
+    }
+
+    void Text_data()
+    {
+        QTest::addColumn<QStringList>("Felder");
+        QTest::addColumn<QList<TFeldart>>("Arten");
+        QTest::addColumn<QStringList>("Tage");
+        QTest::addColumn<int>("Von");
+        QTest::addColumn<int>("Bis");
+        QTest::addColumn<bool>("VorzeitraumS");
+        QTest::addColumn<QStringList>("Erwartet");
+        using enum TFeldart;
+
+        const QString Mo30 = u"Mo., 30. November 2026"_s;
+        QTest::newRow("je ein Wert, Einzahl")
+            << QStringList{u"BZ"_s, u"KH"_s, u"Puls"_s} << QList<TFeldart>{BlutzuckerMgdl, SummeJeTag, Mittelwert}
+            << QStringList{u"0|120;2,5;60"_s} << 0 << 0 << true
+            << (QStringList{u"Auswertung vom %1 bis %1"_s.arg(Mo30), u"1 Tag, davon 1 mit Einträgen"_s, QString(),
+                            u"BZ: 1 Wert an 1 Tag"_s, u"BZ: Mittelwert 120,0 mg/dL"_s, u"BZ: Median 120,0 mg/dL"_s,
+                            u"BZ: niedrigster Wert 120 am %1"_s.arg(Mo30), u"BZ: höchster Wert 120 am %1"_s.arg(Mo30)}
+                + Bandzeilen(u"BZ"_s, Baender, 2, 1)
+                + QStringList{
+                    QString(), u"KH: 1 Wert an 1 Tag"_s, u"KH: Summe je Tag im Mittel 2,5 an 1 Tag"_s,
+                    u"KH: kleinste Tagessumme 2,5 am %1"_s.arg(Mo30), u"KH: größte Tagessumme 2,5 am %1"_s.arg(Mo30),
+                    QString(), u"Puls: 1 Wert an 1 Tag"_s, u"Puls: Mittelwert 60,0"_s, u"Puls: Median 60,0"_s,
+                    u"Puls: niedrigster Wert 60 am %1"_s.arg(Mo30), u"Puls: höchster Wert 60 am %1"_s.arg(Mo30)});
+
+        // 60, 72, 75.5, 60: mean 66.875, median (60 + 72) / 2, SD √(195.1875 / 3) = 8.07.
+        QTest::newRow("Mittelwert, Text, fruehester Tag")
+            << QStringList{u"Puls"_s} << QList<TFeldart>{Mittelwert}
+            << QStringList{u"0|60|72"_s, u"1|75,5|schnell"_s, u"2|60|"_s} << 0 << 2 << false
+            << QStringList{u"Auswertung vom %1 bis Mi., 02. Dezember 2026"_s.arg(Mo30),
+                           u"3 Tage, davon 3 mit Einträgen"_s,
+                           QString(),
+                           u"Puls: 4 Werte an 3 Tagen"_s,
+                           u"Puls: Mittelwert 66,9"_s,
+                           u"Puls: Median 66,0"_s,
+                           u"Puls: Standardabweichung 8,1"_s,
+                           u"Puls: niedrigster Wert 60 am %1"_s.arg(Mo30),
+                           u"Puls: höchster Wert 75,5 am Di., 01. Dezember 2026"_s,
+                           u"Puls: 1 Wert nicht auswertbar, zum Beispiel \"schnell\""_s};
+
+        // 5.5 and 7.5: SD √2 = 1.414, CV 1.414 / 6.5 = 21.76 %. Nothing lies before the first day.
+        QTest::newRow("mmol/L, Komma und Punkt, am Anfang des Tagebuchs")
+            << QStringList{u"Glukose"_s} << QList<TFeldart>{BlutzuckerMmol}
+            << QStringList{u"0|5,5"_s, u"1|7.5"_s, u"20|9"_s} << 0 << 6 << true
+            << (QStringList{u"Auswertung vom %1 bis So., 06. Dezember 2026"_s.arg(Mo30),
+                            u"7 Tage, davon 2 mit Einträgen"_s, QString(), u"Glukose: 2 Werte an 2 Tagen"_s,
+                            u"Glukose: Mittelwert 6,5 mmol/L"_s, u"Glukose: Median 6,5 mmol/L"_s,
+                            u"Glukose: Standardabweichung 1,4 mmol/L"_s, u"Glukose: Variationskoeffizient 21,8 %"_s,
+                            u"Glukose: niedrigster Wert 5,5 am %1"_s.arg(Mo30),
+                            u"Glukose: höchster Wert 7.5 am Di., 01. Dezember 2026"_s}
+                + Bandzeilen(u"Glukose"_s, BaenderMmol, 2, 2));
+
+        QTest::newRow("leerer Zeitraum nach dem letzten Tag")
+            << QStringList{u"BZ"_s, u"Insulin"_s} << QList<TFeldart>{BlutzuckerMgdl, SummeJeTag}
+            << QStringList{u"0|100;4"_s} << 10 << 16 << true
+            << QStringList{u"Auswertung vom Do., 10. Dezember 2026 bis Mi., 16. Dezember 2026"_s,
+                           u"7 Tage, davon 0 mit Einträgen"_s,
+                           QString(),
+                           u"BZ: keine Werte"_s,
+                           QString(),
+                           u"Insulin: keine Werte"_s};
+
+        QTest::newRow("frei zwischen zwei Tagen, ein Tag ohne Eintraege")
+            << QStringList{u"BZ"_s, u"Notiz"_s} << QList<TFeldart>{BlutzuckerMgdl, NichtAuswerten}
+            << QStringList{u"0|100;x"_s, u"2"_s, u"5|110;y"_s} << 1 << 3 << false
+            << QStringList{u"Auswertung vom Di., 01. Dezember 2026 bis Do., 03. Dezember 2026"_s,
+                           u"3 Tage, davon 0 mit Einträgen"_s, QString(), u"BZ: keine Werte"_s};
+
+        // 13 days with a value, a 14th whose value is empty: no GMI.
+        QStringList Tage13;
+        for (int d = 0; d < 13; ++d)
+            Tage13 << u"%1|154"_s.arg(d);
+        Tage13 << u"13| "_s;
+        QTest::newRow("GMI nicht unter 14 Tagen")
+            << QStringList{u"BZ"_s} << QList<TFeldart>{BlutzuckerMgdl} << Tage13 << 0 << 13 << false
+            << (QStringList{u"Auswertung vom %1 bis So., 13. Dezember 2026"_s.arg(Mo30),
+                            u"14 Tage, davon 14 mit Einträgen"_s, QString(), u"BZ: 13 Werte an 13 Tagen"_s,
+                            u"BZ: Mittelwert 154,0 mg/dL"_s, u"BZ: Median 154,0 mg/dL"_s,
+                            u"BZ: Standardabweichung 0,0 mg/dL"_s, u"BZ: Variationskoeffizient 0,0 %"_s,
+                            u"BZ: niedrigster Wert 154 am %1"_s.arg(Mo30), u"BZ: höchster Wert 154 am %1"_s.arg(Mo30)}
+                + Bandzeilen(u"BZ"_s, Baender, 2, 13));
+
+        // 7.0 mmol/L = 126.112 mg/dL; 3.31 + 0.02392 × 126.112 = 6.33.
+        QStringList Tage14;
+        for (int d = 0; d < 14; ++d)
+            Tage14 << u"%1|7,0"_s.arg(d);
+        QTest::newRow("GMI ab 14 Tagen, aus mmol/L")
+            << QStringList{u"BZ"_s} << QList<TFeldart>{BlutzuckerMmol} << Tage14 << 0 << 13 << false
+            << (QStringList{u"Auswertung vom %1 bis So., 13. Dezember 2026"_s.arg(Mo30),
+                            u"14 Tage, davon 14 mit Einträgen"_s, QString(), u"BZ: 14 Werte an 14 Tagen"_s,
+                            u"BZ: Mittelwert 7,0 mmol/L"_s, u"BZ: Median 7,0 mmol/L"_s,
+                            u"BZ: Standardabweichung 0,0 mmol/L"_s, u"BZ: Variationskoeffizient 0,0 %"_s,
+                            u"BZ: niedrigster Wert 7,0 am %1"_s.arg(Mo30), u"BZ: höchster Wert 7,0 am %1"_s.arg(Mo30)}
+                + Bandzeilen(u"BZ"_s, BaenderMmol, 2, 14)
+                + QStringList{u"BZ: GMI 6,3 % (aus dem Mittelwert geschätzt)"_s});
+
+        // The week 7 … 13; the week before holds days 1 and 2, day −1 lies before that.
+        const QString Mo07 = u"Mo., 07. Dezember 2026"_s;
+        const QString Vor = u"im Vorzeitraum vom %1 bis So., 06. Dezember 2026"_s.arg(Mo30);
+        QTest::newRow("Vorzeitraum")
+            << QStringList{u"Uhrzeit"_s, u"BZ"_s, u"Bolus"_s, u"Puls"_s}
+            << QList<TFeldart>{Uhrzeit, BlutzuckerMgdl, SummeJeTag, Mittelwert}
+            << QStringList{u"-1|7:00;40;100;10"_s, u"1|7:00;100;4;70"_s, u"2|7:00;200;2+4;80"_s, u"7|7:00;300;5;90"_s}
+            << 7 << 13 << true
+            << (QStringList{u"Auswertung vom %1 bis So., 13. Dezember 2026"_s.arg(Mo07),
+                            u"7 Tage, davon 1 mit Einträgen"_s, QString(), u"BZ: 1 Wert an 1 Tag"_s,
+                            u"BZ: Mittelwert 300,0 mg/dL"_s, u"BZ: Median 300,0 mg/dL"_s,
+                            u"BZ: niedrigster Wert 300 am %1"_s.arg(Mo07), u"BZ: höchster Wert 300 am %1"_s.arg(Mo07)}
+                + Bandzeilen(u"BZ"_s, Baender, 4, 1)
+                + QStringList{
+                    u"BZ morgens (6 bis 11 Uhr): Mittelwert 300,0 mg/dL, 1 Wert"_s,
+                    u"BZ %1: Mittelwert 150,0 mg/dL, im Zielbereich 50 %"_s.arg(Vor), QString(),
+                    u"Bolus: 1 Wert an 1 Tag"_s, u"Bolus: Summe je Tag im Mittel 5,0 an 1 Tag"_s,
+                    u"Bolus: kleinste Tagessumme 5 am %1"_s.arg(Mo07), u"Bolus: größte Tagessumme 5 am %1"_s.arg(Mo07),
+                    u"Bolus %1: Summe je Tag im Mittel 5,0"_s.arg(Vor), QString(), u"Puls: 1 Wert an 1 Tag"_s,
+                    u"Puls: Mittelwert 90,0"_s, u"Puls: Median 90,0"_s, u"Puls: niedrigster Wert 90 am %1"_s.arg(Mo07),
+                    u"Puls: höchster Wert 90 am %1"_s.arg(Mo07), u"Puls %1: Mittelwert 75,0"_s.arg(Vor)});
+    }
+    void Text()
+    {
+        QFETCH(QStringList, Felder);
+        QFETCH(QList<TFeldart>, Arten);
+        QFETCH(QStringList, Tage);
+        QFETCH(int, Von);
+        QFETCH(int, Bis);
+        QFETCH(bool, VorzeitraumS);
+        QFETCH(QStringList, Erwartet);
+        const TDaten D = Tagebuch(Felder, Tage);
+        const TZeitraum Z{Tag0() + Von, Tag0() + Bis};
+        ZeilenVergleichen(AuswertungText(D, Arten, Z, VorzeitraumS), Erwartet);
+        ZeilenVergleichen(AuswertungText(Geladen(D), Arten, Z, VorzeitraumS), Erwartet);
+    }
+
+    // Two weeks of a diary as it is kept, its kinds guessed. Blood sugar: 14 days of 100 (3:00),
+    // 150 (8:00), 200 (13:00), 130 (19:00), plus 289 (12:00) and 48 (22:00): 58 values of sum 8457,
+    // mean 145.81; median (130 + 150) / 2; SD 42.78; CV 29.34 %; GMI 3.31 + 0.02392 × 145.81 = 6.80.
+    // Bands 1, 0, 42, 14, 1 of 58. Night 100; morning 150; noon (2800 + 289) / 15 = 205.93;
+    // evening (1820 + 48) / 15 = 124.53. Insulin 20 a day, 12 on day 2, 30 on day 5, 20.5 on day 7:
+    // 282.5 / 14 = 20.18. The weeks before: sugar (120 + 250 + 60 + 170) / 4, 2 of 4 in range;
+    // insulin (25 + 22) / 2.
+    void Beispiel()
+    {
+        const TDaten D = ::Beispiel();
+        const QList<TFeldart> Arten = FeldartenRaten(D);
+        QCOMPARE(Arten,
+                 (QList<TFeldart>{TFeldart::Uhrzeit, TFeldart::BlutzuckerMgdl, TFeldart::SummeJeTag,
+                                  TFeldart::NichtAuswerten}));
+        const QString Vor = u"im Vorzeitraum vom Mo., 16. November 2026 bis So., 29. November 2026"_s;
+        const QStringList Erwartet{
+            u"Auswertung vom Mo., 30. November 2026 bis So., 13. Dezember 2026"_s,
+            u"14 Tage, davon 14 mit Einträgen"_s,
+            QString(),
+            u"Blutzucker: 58 Werte an 14 Tagen"_s,
+            u"Blutzucker: Mittelwert 145,8 mg/dL"_s,
+            u"Blutzucker: Median 140,0 mg/dL"_s,
+            u"Blutzucker: Standardabweichung 42,8 mg/dL"_s,
+            u"Blutzucker: Variationskoeffizient 29,3 %"_s,
+            u"Blutzucker: niedrigster Wert 48 am Fr., 04. Dezember 2026"_s,
+            u"Blutzucker: höchster Wert 289 am Di., 01. Dezember 2026"_s,
+            u"Blutzucker: sehr niedrig (unter 54): 1 Wert, 2 %"_s,
+            u"Blutzucker: niedrig (54 bis 69): 0 Werte, 0 %"_s,
+            u"Blutzucker: im Zielbereich (70 bis 180): 42 Werte, 72 %"_s,
+            u"Blutzucker: hoch (181 bis 250): 14 Werte, 24 %"_s,
+            u"Blutzucker: sehr hoch (über 250): 1 Wert, 2 %"_s,
+            u"Blutzucker: GMI 6,8 % (aus dem Mittelwert geschätzt)"_s,
+            u"Blutzucker nachts (0 bis 6 Uhr): Mittelwert 100,0 mg/dL, 14 Werte"_s,
+            u"Blutzucker morgens (6 bis 11 Uhr): Mittelwert 150,0 mg/dL, 14 Werte"_s,
+            u"Blutzucker mittags (11 bis 17 Uhr): Mittelwert 205,9 mg/dL, 15 Werte"_s,
+            u"Blutzucker abends (17 bis 24 Uhr): Mittelwert 124,5 mg/dL, 15 Werte"_s,
+            u"Blutzucker: 2 Werte nicht auswertbar, zum Beispiel \"60-\""_s,
+            u"Blutzucker %1: Mittelwert 150,0 mg/dL, im Zielbereich 50 %"_s.arg(Vor),
+            QString(),
+            u"Insulin: 42 Werte an 14 Tagen"_s,
+            u"Insulin: Summe je Tag im Mittel 20,2 an 14 Tagen"_s,
+            u"Insulin: kleinste Tagessumme 12 am Mi., 02. Dezember 2026"_s,
+            u"Insulin: größte Tagessumme 30 am Sa., 05. Dezember 2026"_s,
+            u"Insulin %1: Summe je Tag im Mittel 23,5"_s.arg(Vor),
+        };
+        const TZeitraum Z = ZeitraumFuer(TZeitraumArt::Tage14, D, Tag0() + 13);
+        ZeilenVergleichen(AuswertungText(D, Arten, Z, true), Erwartet);
+        ZeilenVergleichen(AuswertungText(Geladen(D), Arten, Z, true), Erwartet);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAuswertung)
+#include "TestAuswertung.moc"

@@ -1,0 +1,248 @@
+#include "GuiTestMain.h"
+#include "LuLayout.h"
+#include "LuZugang.h"
+#include "ModalHelfer.h"
+#include "PdfLeser.h"
+#include "TDaten.h"
+#include "TFakePlattform.h"
+#include "Tonfolge.h"
+#include "VerlaufBild.h"
+#include "VerlaufFenster.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// 42000 … 42009 (Sa., 27. Dezember 2014 … Mo., 05. Jänner 2015); on 42003 nothing was measured.
+TDaten Tagebuch()
+{
+    TDaten D;
+    D.Felder = QStringList{u"Blutzucker"_s, u"Notiz"_s};
+    const QStringList Werte{u"120"_s, u"250"_s, u"60"_s,  QString(), u"140"_s,
+                            u"150"_s, u"90"_s,  u"200"_s, u"110"_s,  u"130"_s};
+    for (int i = 0; i < 10; ++i) {
+        TTag T(42000 + i);
+        T.Add(QStringList{Werte[i], u"x"_s});
+        D.Add(T);
+    }
+    return D;
+}
+
+const TZeitraum Zehn{42000, 42009};
+
+}
+
+class TestVerlaufFenster : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TFakePlattform> P;
+    std::unique_ptr<TVerlaufForm> V;
+    TDaten D = Tagebuch();
+    TVerlauf Erwartet = VerlaufBerechnen(D, 0, TFeldart::BlutzuckerMgdl, Zehn);
+
+    TVerlaufBild* Bild() const { return V->findChild<TVerlaufBild*>(u"Bild"_s); }
+    QString Gesagt() const { return V->findChild<TAnsage*>()->Zeile()->text(); }
+    static void Taste(Qt::Key ATaste, Qt::KeyboardModifiers AModifier = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), ATaste, AModifier);
+    }
+    // Shows the window while AAktion works it; Escape closes it if AAktion left it open.
+    void Zeigen(std::function<void()> AAktion)
+    {
+        BeimNaechstenDialog([this, AAktion](QWidget* W) {
+            AAktion();
+            if (W->isVisible() && !QTest::currentTestFailed())
+                Taste(Qt::Key_Escape);
+        });
+        V->Zeigen(D, 0, TFeldart::BlutzuckerMgdl, Zehn);
+    }
+    QByteArray Ton(int ATag) const { return TonfolgePcm({TonFuer(Erwartet, ATag)}, 22050); }
+
+private Q_SLOTS:
+    void init()
+    {
+        P = std::make_unique<TFakePlattform>(42009);
+        Benutzerschrift() = TSchriftart{QFont(u"Liberation Sans"_s, 12), Qt::black};
+        Hintergrundfarbe() = Qt::white;
+        V = std::make_unique<TVerlaufForm>();
+    }
+    void cleanup()
+    {
+        DialogAntwortenPruefen();
+        V.reset();
+        P.reset();
+    }
+
+    // The chart takes the focus as a chart, named by its course, with its summary and the last day.
+    void Anfang()
+    {
+        Zeigen([&] {
+            QCOMPARE(V->windowTitle(), u"Verlauf von Blutzucker"_s);
+            QCOMPARE(QApplication::focusWidget(), Bild());
+            QAccessibleInterface* Z = QAccessible::queryAccessibleInterface(Bild());
+            QCOMPARE(Z->role(), QAccessible::Chart);
+            QCOMPARE(Z->text(QAccessible::Name), u"Verlauf Blutzucker, 10 Tage"_s);
+            QCOMPARE(Z->text(QAccessible::Description), VerlaufBeschreibung(Erwartet));
+            QCOMPARE(Z->text(QAccessible::Value), u"Mo., 05. Jänner: Mittelwert 130, 1 Wert"_s);
+            QCOMPARE(Bild()->Cursor(), 9);
+        });
+        QVERIFY(P->Toene.isEmpty());
+    }
+
+    // Each step moves the cursor, plays that day's tone and says the day; at an end a step beeps,
+    // plays nothing and says nothing new.
+    void Gehen_data()
+    {
+        QTest::addColumn<QList<int>>("Tasten");
+        QTest::addColumn<int>("Tag");
+        QTest::addColumn<int>("Toene");
+        QTest::addColumn<int>("Piepse");
+        QTest::addColumn<QString>("Text");
+        QTest::newRow("Links") << QList<int>{Qt::Key_Left} << 8 << 1 << 0
+                               << u"So., 04. Jänner: Mittelwert 110, 1 Wert"_s;
+        QTest::newRow("Rechts am Ende") << QList<int>{Qt::Key_Right} << 9 << 0 << 1 << QString();
+        QTest::newRow("Pos1") << QList<int>{Qt::Key_Home} << 0 << 1 << 0
+                              << u"Sa., 27. Dezember: Mittelwert 120, 1 Wert"_s;
+        QTest::newRow("Pos1, Links") << QList<int>{Qt::Key_Home, Qt::Key_Left} << 0 << 1 << 1
+                                     << u"Sa., 27. Dezember: Mittelwert 120, 1 Wert"_s;
+        QTest::newRow("Bild ab, eine Woche zurück")
+            << QList<int>{Qt::Key_PageDown} << 2 << 1 << 0 << u"Mo., 29. Dezember: Mittelwert 60, 1 Wert"_s;
+        QTest::newRow("Lücke") << QList<int>{Qt::Key_PageDown, Qt::Key_Right} << 3 << 2 << 0
+                               << u"Di., 30. Dezember: kein Wert"_s;
+        QTest::newRow("Bild auf bis ans Ende") << QList<int>{Qt::Key_Home, Qt::Key_PageUp, Qt::Key_PageUp} << 9 << 3
+                                               << 0 << u"Mo., 05. Jänner: Mittelwert 130, 1 Wert"_s;
+        QTest::newRow("Ende") << QList<int>{Qt::Key_Home, Qt::Key_End} << 9 << 2 << 0
+                              << u"Mo., 05. Jänner: Mittelwert 130, 1 Wert"_s;
+    }
+    void Gehen()
+    {
+        QFETCH(QList<int>, Tasten);
+        QFETCH(int, Tag);
+        QFETCH(int, Toene);
+        QFETCH(int, Piepse);
+        QFETCH(QString, Text);
+        int Cursor = -1;
+        QString Ansage;
+        Zeigen([&] {
+            for (int T : Tasten)
+                Taste(Qt::Key(T));
+            Cursor = Bild()->Cursor();
+            Ansage = Gesagt();
+        });
+        QCOMPARE(Cursor, Tag);
+        QCOMPARE(P->Toene.size(), Toene);
+        QCOMPARE(P->Piepse, Piepse);
+        QCOMPARE(Ansage, Text);
+        if (Toene > 0) {
+            QCOMPARE(P->Toene.last().Pcm, Ton(Tag));
+            QCOMPARE(P->Toene.last().Rate, 22050);
+        }
+    }
+
+    // Space plays the period from the left without blocking; Space again stops. Escape first stops
+    // a playing period, then closes.
+    void Abspielen()
+    {
+        bool OffenS = false;
+        int Stopps = 0;
+        Zeigen([&] {
+            Taste(Qt::Key_Space);
+            QCOMPARE(P->Toene.size(), 1);
+            QCOMPARE(P->Toene[0].Pcm, TonfolgePcm(Tonfolge(Erwartet), 22050));
+            Taste(Qt::Key_Space);
+            Stopps = P->TonStopps;
+            Taste(Qt::Key_Space);
+            Taste(Qt::Key_Escape);
+            OffenS = V->isVisible();
+        });
+        QCOMPARE(Stopps, 1);
+        QVERIFY(OffenS);
+        QCOMPARE(P->Toene.size(), 2);
+    }
+
+    // "Bild speichern..." writes a PNG that a reader we did not write knows; Ctrl+P prints one page.
+    void SpeichernUndDrucken()
+    {
+        QTemporaryDir Ordner;
+        const QString Png = Ordner.filePath(u"Verlauf.png"_s);
+        const QString Pdf = Ordner.filePath(u"Verlauf.pdf"_s);
+        P->Dateien << Png;
+        P->Drucke << true;
+        P->DruckDatei = Pdf;
+        QString NachSpeichern, NachDrucken;
+        Zeigen([&] {
+            V->findChild<QPushButton*>(u"Button1"_s)->click();
+            NachSpeichern = Gesagt();
+            QTRY_COMPARE(QApplication::focusWidget(), Bild());
+            Taste(Qt::Key_P, Qt::ControlModifier);
+            NachDrucken = Gesagt();
+        });
+        QCOMPARE(NachSpeichern, u"Gespeichert: Verlauf.png"_s);
+        QCOMPARE(NachDrucken, u"Gedruckt in: Verlauf.pdf"_s);
+        QProcess Datei;
+        Datei.start(u"file"_s, {u"-b"_s, Png});
+        QVERIFY(Datei.waitForFinished());
+        QVERIFY2(Datei.readAllStandardOutput().startsWith("PNG image data"), "not a PNG");
+        PDF_LESER_NOETIG();
+        QCOMPARE(PdfLeser::Seitenzahl(Pdf), 1);
+        QVERIFY(PdfLeser::Texte(PdfLeser::Woerter(Pdf, 1)).contains(u"Blutzucker"_s));
+    }
+
+    // At 12 and 72 points: the band is shaded, the line is thick, no label leaves the picture or
+    // covers another. The screenshots stay beside the test program to be looked at.
+    void Bildschirm_data()
+    {
+        QTest::addColumn<int>("Punkte");
+        QTest::newRow("12") << 12;
+        QTest::newRow("72") << 72;
+    }
+    void Bildschirm()
+    {
+        QFETCH(int, Punkte);
+        Benutzerschrift().Font.setPointSize(Punkte);
+        QList<QRect> Labels;
+        QImage Schirm;
+        QRect Flaeche;
+        Zeigen([&] {
+            Bild()->repaint();
+            Labels = Bild()->Beschriftungen();
+            Flaeche = Bild()->rect();
+            Schirm = Bild()->grab().toImage();
+            V->grab().save(QCoreApplication::applicationDirPath() + u"/Verlauf-%1.png"_s.arg(Punkte));
+        });
+        QVERIFY(Labels.size() >= 3);  // at least a value, a band limit and a date
+        for (int i = 0; i < Labels.size(); ++i) {
+            QVERIFY2(Flaeche.contains(Labels[i]), qPrintable(u"label %1 cut"_s.arg(i)));
+            for (int k = i + 1; k < Labels.size(); ++k)
+                QVERIFY2(!Labels[i].intersects(Labels[k]), qPrintable(u"labels %1 and %2 overlap"_s.arg(i).arg(k)));
+        }
+        // The band's shade and, across the line at the cursor's left neighbour, at least 3 px of black.
+        int Band = 0;
+        for (int y = 0; y < Schirm.height(); ++y) {
+            const QColor C = Schirm.pixelColor(Schirm.width() / 2, y);
+            if (C.red() > 150 && C.red() < 245 && C.red() == C.green())
+                ++Band;
+        }
+        QVERIFY2(Band >= 10, qPrintable(u"band %1 px"_s.arg(Band)));
+        int Dick = 0, Lauf = 0;
+        for (int x = Schirm.width() / 4; x < Schirm.width() / 4 + 1; ++x) {
+            for (int y = 0; y < Schirm.height(); ++y) {
+                Lauf = Schirm.pixelColor(x, y).lightness() < 60 ? Lauf + 1 : 0;
+                Dick = std::max(Dick, Lauf);
+            }
+        }
+        QVERIFY2(Dick >= 3, qPrintable(u"line %1 px"_s.arg(Dick)));
+    }
+};
+
+MEROVAN_GUI_TEST_MAIN(TestVerlaufFenster)
+#include "TestVerlaufFenster.moc"

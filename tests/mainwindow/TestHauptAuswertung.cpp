@@ -1,0 +1,160 @@
+#include "GuiTestMain.h"
+#include "HauptTest.h"
+#include "LuListBox.h"
+#include "ModalHelfer.h"
+#include "ReAnsicht.h"
+#include "TFakePlattform.h"
+#include "VerlaufBild.h"
+#include "VerlaufFenster.h"
+#include "Zeitraum.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QTest>
+
+class TestHauptAuswertung : public THauptTest {
+    Q_OBJECT
+
+    static void Taste(Qt::Key ATaste, Qt::KeyboardModifiers AModifier = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), ATaste, AModifier);
+    }
+
+    // Thursday 1 … Saturday 3 January 2015, the second day on show, the focus in the first field.
+    bool DreiTage()
+    {
+        if (!Zeigen(*F, *P, QStringList{QStringLiteral("Blutzucker"), QStringLiteral("Insulin")}, {1, 3, 2}, 2, 1))
+            return false;
+        Feld(*F, 1)->setFocus();
+        return QTest::qWaitFor([this] { return QApplication::focusWidget() == Feld(*F, 1); });
+    }
+
+private Q_SLOTS:
+    // Ctrl+R asks for the period and shows the figures of the last 14 days up to the day on show in
+    // the report view; Escape returns to the field the command came from.
+    void Auswertung()
+    {
+        QVERIFY(DreiTage());
+        QString Dialogtitel, Titel, Text;
+        int Tage = 0;
+        BeimNaechstenDialog([&](QWidget* D) {
+            Dialogtitel = D->windowTitle();
+            BeimNaechstenDialog([&](QWidget* R) {
+                Titel = R->windowTitle();
+                Text = Dialogfenster<TReAnsichtForm>(*F)->Text();
+                Tage = Dialogfenster<TReAnsichtForm>(*F)->Tage()->Count();
+                Taste(Qt::Key_Escape);
+            });
+            Taste(Qt::Key_Return);
+        });
+        Taste(Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(Dialogtitel, QStringLiteral("Auswertung"));
+        QCOMPARE(Titel, QStringLiteral("Auswertung"));
+        // Fuellen's values: day 1 entry 1 reads "11", day 2's entries "21" "22" "23".
+        const QStringList Zeilen = Text.split(QStringLiteral("\r\n"));
+        QCOMPARE(Zeilen.mid(0, 4),
+                 (QStringList{QStringLiteral("Auswertung vom Sa., 20. Dezember 2014 bis Fr., 02. Jänner 2015"),
+                              QStringLiteral("14 Tage, davon 2 mit Einträgen"), QString(),
+                              QStringLiteral("Blutzucker: 4 Werte an 2 Tagen")}));
+        QVERIFY2(Text.contains(QStringLiteral("Insulin: Summe je Tag im Mittel 38,5 an 2 Tagen")), qPrintable(Text));
+        QCOMPARE(Tage, 2);  // the table saved from the view holds the days evaluated
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
+    }
+
+    // A kind chosen for a field comes back at the next evaluation, also after a restart.
+    void ArtBleibt()
+    {
+        QVERIFY(DreiTage());
+        BeimNaechstenDialog([&](QWidget*) {
+            Taste(Qt::Key_Tab);  // to the fields, past the dates of a free period
+            Taste(Qt::Key_Down);
+            Taste(Qt::Key_Tab);
+            Taste(Qt::Key_Down);  // Insulin: Summe je Tag → Mittelwert
+            Taste(Qt::Key_Escape);
+        });
+        Taste(Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(Einstellungsspeicher().allKeys().filter(QStringLiteral("Feldarten")).isEmpty());  // cancelled
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
+
+        BeimNaechstenDialog([&](QWidget*) {
+            Taste(Qt::Key_Tab);
+            Taste(Qt::Key_Down);
+            Taste(Qt::Key_Tab);
+            Taste(Qt::Key_Down);
+            BeimNaechstenDialog([](QWidget*) { Taste(Qt::Key_Escape); });
+            Taste(Qt::Key_Return);
+        });
+        Taste(Qt::Key_R, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
+
+        F = std::make_unique<TForm1>();
+        QVERIFY(DreiTage());
+        QStringList Felder;
+        BeimNaechstenDialog([&](QWidget* D) {
+            Felder = D->findChild<TListBox*>(QStringLiteral("Felder"))->Items();
+            Taste(Qt::Key_Escape);
+        });
+        Taste(Qt::Key_R, Qt::ControlModifier);
+        // Values of 11 to 23 are guessed as mmol/L.
+        QCOMPARE(
+            Felder,
+            (QStringList{QStringLiteral("Blutzucker: Blutzucker in mmol/L"), QStringLiteral("Insulin: Mittelwert")}));
+    }
+
+    // Ctrl+H and Enter: the last 14 days of the first blood sugar field as a course; Escape returns
+    // to the field the command came from.
+    void Verlauf()
+    {
+        QVERIFY(Zeigen(*F, *P, QStringList{QStringLiteral("Notiz"), QStringLiteral("BZ"), QStringLiteral("Insulin")},
+                       {1, 3, 2}, 2, 1));
+        Feld(*F, 1)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
+        QString Titel, Name;
+        QWidget* Fokus = nullptr;
+        BeimNaechstenDialog([&](QWidget* D) {
+            QCOMPARE(D->windowTitle(), QStringLiteral("Verlauf"));
+            BeimNaechstenDialog([&](QWidget* W) {
+                Titel = W->windowTitle();
+                Fokus = QApplication::focusWidget();
+                Name = QAccessible::queryAccessibleInterface(Fokus)->text(QAccessible::Name);
+                Taste(Qt::Key_Escape);
+            });
+            Taste(Qt::Key_Return);
+        });
+        Taste(Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(Titel, QStringLiteral("Verlauf von BZ"));
+        QVERIFY(qobject_cast<TVerlaufBild*>(Fokus));
+        QCOMPARE(Name, QStringLiteral("Verlauf BZ, 14 Tage"));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
+    }
+
+    // A field that is not evaluated has no course: said, and nothing opens.
+    void VerlaufOhneWerte()
+    {
+        QVERIFY(Zeigen(*F, *P, QStringList{QStringLiteral("Notiz")}, {1}, 1, 1));
+        Feld(*F, 1)->setText(QStringLiteral("gut geschlafen"));  // stored by the command's menu update
+        Feld(*F, 1)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
+        BeimNaechstenDialog([](QWidget*) { Taste(Qt::Key_Return); });
+        Taste(Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(!Dialogfenster<TVerlaufForm>(*F)->isVisible());
+        QCOMPARE(P->Texte(TFakePlattform::TArt::Information),
+                 QStringList{QStringLiteral("Das Feld \"Notiz\" wird als \"Nicht auswerten\" nicht ausgewertet. Bitte "
+                                            "wählen Sie für den Verlauf ein Feld mit Werten.")});
+    }
+
+    // Without a day there is nothing to evaluate: the command stays disabled and its key does nothing.
+    void OhneTag()
+    {
+        QVERIFY(Zeigen(*F, *P, QStringList{QStringLiteral("Blutzucker")}, {}, 0, 0));
+        QVERIFY(!Freigegeben(*F, "MenuAkt", Befehl(*F, "MenuAktAuswertung")));
+        QVERIFY(!Freigegeben(*F, "MenuAkt", Befehl(*F, "MenuAktVerlauf")));
+        Taste(Qt::Key_R, Qt::ControlModifier);
+        Taste(Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(!Dialogfenster<TZeitraumForm>(*F)->isVisible());
+        QVERIFY(P->Meldungen.isEmpty());
+    }
+};
+
+MEROVAN_GUI_TEST_MAIN(TestHauptAuswertung)
+#include "TestHauptAuswertung.moc"

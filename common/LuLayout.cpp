@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -135,11 +136,14 @@ void SchriftartZuweisen(QWidget* AFenster, const TSchriftart& ASchrift, const QC
     for (QWidget* W : Kinder) {
         if (W->isWindow())
             continue;  // dialogs owned by the window follow their own rules
-        if (auto* K = qobject_cast<QPushButton*>(W)) {
-            QFont F = K->font();
+        if (qobject_cast<QPushButton*>(W) || qobject_cast<QComboBox*>(W)) {
+            QFont F = W->font();
             F.setFamily(ASchrift.Font.family());
             F.setPointSizeF(ASchrift.Font.pointSizeF());
-            K->setFont(F);
+            W->setFont(F);
+            // A combo box's list opens as a window of its own.
+            if (auto* C = qobject_cast<QComboBox*>(W))
+                C->view()->setFont(F);
         } else if (qobject_cast<QLineEdit*>(W) || qobject_cast<QAbstractItemView*>(W)
                    || qobject_cast<QPlainTextEdit*>(W) || qobject_cast<QTextEdit*>(W)) {
             Ganz(W, ASchrift, AHintergrund, QPalette::Base);

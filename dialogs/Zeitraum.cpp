@@ -8,10 +8,13 @@
 #include "Plattform.h"
 #include "TDaten.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -32,19 +35,39 @@ int Tag(TDatePicker* APicker)
 
 TZeitraumForm::TZeitraumForm(QWidget* AParent)
     : TLuDialog("ZeitraumForm", AParent)
-    , Label1(new QLabel(QStringLiteral("&Zeitraum:"), this))
-    , Zeitraeume(new TListBox(this))
-    , Label2(new QLabel(QStringLiteral("&Von:"), this))
-    , Von(new TDatePicker(this))
-    , Label3(new QLabel(QStringLiteral("&Bis:"), this))
-    , Bis(new TDatePicker(this))
-    , Label4(new QLabel(QStringLiteral("&Felder:"), this))
-    , Felder(new TListBox(this))
-    , Label5(new QLabel(QStringLiteral("&Art des Feldes:"), this))
-    , Art(new QComboBox(this))
+    , FRollen(new QScrollArea(this))
+    , FInhalt(new QWidget)
+    , Label1(new QLabel(QStringLiteral("&Zeitraum:"), FInhalt))
+    , Zeitraeume(new TListBox(FInhalt))
+    , Label2(new QLabel(QStringLiteral("&Von:"), FInhalt))
+    , Von(new TDatePicker(FInhalt))
+    , Label3(new QLabel(QStringLiteral("&Bis:"), FInhalt))
+    , Bis(new TDatePicker(FInhalt))
+    , Label4(new QLabel(QStringLiteral("&Felder:"), FInhalt))
+    , Felder(new TListBox(FInhalt))
+    , Label5(new QLabel(QStringLiteral("&Art des Feldes:"), FInhalt))
+    , Art(new QComboBox(FInhalt))
     , Button1(Knopf("Button1"))
     , Button2(Knopf("Button2"))
 {
+    FRollen->setObjectName(QStringLiteral("Rollen"));
+    FRollen->setFrameShape(QFrame::NoFrame);
+    FRollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FRollen->setFocusPolicy(Qt::NoFocus);
+    FRollen->setWidget(FInhalt);
+    // The box the focus comes to is brought into sight with its label.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ANeu) {
+        if (!ANeu || !FInhalt->isAncestorOf(ANeu))
+            return;
+        for (QLabel* L : FInhalt->findChildren<QLabel*>()) {
+            if (L->buddy() == ANeu)
+                FRollen->ensureWidgetVisible(L, 0, 0);
+        }
+        FRollen->ensureWidgetVisible(ANeu, 0, 0);
+    });
+    // A long field name with its kind wraps rather than being cut at a large font.
+    Felder->setUniformItemSizes(false);
+    Felder->setWordWrap(true);
     Zeitraeume->setObjectName(QStringLiteral("Zeitraum"));
     Von->setObjectName(QStringLiteral("Von"));
     Bis->setObjectName(QStringLiteral("Bis"));
@@ -178,17 +201,10 @@ void TZeitraumForm::SchalterEinrichten()
     KnoepfeAngleichen({Button1, Button2});
     resize(screen()->geometry().size());
     const int Zeile = SchalterHoehe(Felder->font(), TSteuerArt::Sonstige);
-    const int Knopfreihe = Button1->height() + ZeilenAbstand + DialogRand;
     for (QLabel* L : {Label1, Label2, Label3, Label4, Label5})
         LabelAnpassen(L);
     const int Datumshoehe = Von->sizeHint().height();
     const int Kombihoehe = Art->sizeHint().height();
-    const int Fest = 5 * (Label1->height() + LabelAbstand + ZeilenAbstand) + 2 * Datumshoehe + Kombihoehe + Knopfreihe
-        + DialogRand;
-    // The two lists share what the window leaves: the periods all seven lines, the fields up to ten.
-    const int Zeitraumhoehe = Gekappt(this, 7 * Zeile + Zeile / 2, Fest + 2 * Zeile, Zeile + Zeile / 2);
-    const int Felderhoehe = Gekappt(this, std::clamp(int(FArten.size()), 3, 10) * Zeile + Zeile / 2,
-                                    Fest + Zeitraumhoehe, Zeile + Zeile / 2);
 
     const int B = KnopfAbstand(this, Button1->width(), 2, Button1->width() / 2);
     int Breite = 2 * B + 2 * Button1->width() + B;
@@ -197,27 +213,50 @@ void TZeitraumForm::SchalterEinrichten()
     Breite = std::max(Breite, Art->sizeHint().width() + 2 * DialogRand);
     Breite = std::min(Breite * 3 / 2, VerfuegbareBreite(this));
 
-    int Oben = DialogRand;
-    const auto Reihe = [&](QLabel* ALabel, QWidget* AFeld, int AHoehe) {
-        ALabel->move(DialogRand, Oben);
-        Oben += ALabel->height() + LabelAbstand;
-        if (auto* D = qobject_cast<TDatePicker*>(AFeld)) {
-            // The date box places its step buttons itself.
-            D->resize(D->width(), AHoehe);
-            D->Bounds(Oben, DialogRand, Breite - 2 * DialogRand);
-        } else {
-            AFeld->setGeometry(DialogRand, Oben, Breite - 2 * DialogRand, AHoehe);
-        }
-        Oben += AHoehe + ZeilenAbstand;
+    // The boxes laid out AInnen wide; their height.
+    const auto Legen = [&](int AInnen) {
+        const int Feldbreite = AInnen - 2 * DialogRand;
+        const QFontMetrics M(Felder->font());
+        const int Rahmen = 2 * Felder->frameWidth() + 4;
+        int Felderhoehe = Rahmen;
+        for (int i = 0; i < std::min(int(Felder->count()), 10); ++i)
+            Felderhoehe
+                += M.boundingRect(QRect(0, 0, Feldbreite - Rahmen, 0), Qt::TextWordWrap, Felder->Item(i)).height() + 2;
+        Felderhoehe = std::max(Felderhoehe, Zeile + Zeile / 2);
+        int Oben = DialogRand;
+        const auto Reihe = [&](QLabel* ALabel, QWidget* AFeld, int AHoehe) {
+            ALabel->move(DialogRand, Oben);
+            Oben += ALabel->height() + LabelAbstand;
+            if (auto* D = qobject_cast<TDatePicker*>(AFeld)) {
+                // The date box places its step buttons itself.
+                D->resize(D->width(), AHoehe);
+                D->Bounds(Oben, DialogRand, Feldbreite);
+            } else {
+                AFeld->setGeometry(DialogRand, Oben, Feldbreite, AHoehe);
+            }
+            Oben += AHoehe + ZeilenAbstand;
+        };
+        Reihe(Label1, Zeitraeume, 7 * Zeile + Zeile / 2);
+        Reihe(Label2, Von, Datumshoehe);
+        Reihe(Label3, Bis, Datumshoehe);
+        Reihe(Label4, Felder, Felderhoehe);
+        Reihe(Label5, Art, Kombihoehe);
+        return Oben - ZeilenAbstand + DialogRand;
     };
-    Reihe(Label1, Zeitraeume, Zeitraumhoehe);
-    Reihe(Label2, Von, Datumshoehe);
-    Reihe(Label3, Bis, Datumshoehe);
-    Reihe(Label4, Felder, Felderhoehe);
-    Reihe(Label5, Art, Kombihoehe);
-    Button1->move(B, Oben);
-    Button2->move(2 * B + Button1->width(), Oben);
-    setFixedSize(Breite, Button1->y() + Button1->height() + DialogRand);
+    const int Knopfteil = ZeilenAbstand + Button1->height() + DialogRand;
+    const int Sichtbar = std::max(Zeile, VerfuegbareHoehe(this) - Knopfteil);
+    int Innen = Breite;
+    int Hoehe = Legen(Innen);
+    if (Hoehe > Sichtbar) {
+        Innen = Breite - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FRollen);
+        Hoehe = Legen(Innen);
+    }
+    FInhalt->setFixedSize(Innen, Hoehe);
+    FRollen->setGeometry(0, 0, Breite, std::min(Hoehe, Sichtbar));
+    const int KnopfOben = FRollen->height() + ZeilenAbstand;
+    Button1->move(B, KnopfOben);
+    Button2->move(2 * B + Button1->width(), KnopfOben);
+    setFixedSize(Breite, KnopfOben + Button1->height() + DialogRand);
     FensterEinrichten();
 }
 

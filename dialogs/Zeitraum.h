@@ -11,6 +11,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class TDatePicker;
 class TDaten;
 class TListBox;
@@ -51,6 +52,9 @@ private:
     // The period of the list's choice; for "Frei wählen" the two date boxes.
     TZeitraum Zeitraum() const;
 
+    // The boxes scroll above the buttons where a large font makes them taller than the screen.
+    QScrollArea* FRollen;
+    QWidget* FInhalt;
     QLabel* Label1;
     TListBox* Zeitraeume;
     QLabel* Label2;

@@ -293,6 +293,21 @@ def gehe_und_suche():
     taste("Escape")
     warte_fokus(("text", "Tag:"), "after the evaluation")
 
+    # The course of the blood sugar: Ctrl+H, Enter, and the chart takes the focus, named by it.
+    taste("ctrl+h")
+    if not warte_fokus(("list", "Zeitraum"), "course: the period"):
+        return
+    taste("Return")
+    if not warte_fokus(("chart", "Verlauf Blutzucker, 14 Tage"), "course: the chart"):
+        return
+    namen_pruefen("course", [("push button", "Bild speichern..."), ("push button", "Drucken..."),
+                             ("push button", "Schließen")])
+    bild = next((k for k in sichtbar() if k.getRoleName() == "chart"), None)
+    if bild is not None and not bild.description.startswith("Mittelwert"):
+        fehler.append("course: description %r" % bild.description)
+    taste("Escape")
+    warte_fokus(("text", "Tag:"), "after the course")
+
 
 def csv_tabelle():
     """The week overview saved as a CSV table: the file type reached by keys in the save dialog,
@@ -638,4 +653,4 @@ if fehler:
     xvfb_log.seek(0)
     print("display %s, Xvfb exit %r, output:\n%s" % (anzeige, xvfb.returncode, xvfb_log.read()))
     sys.exit(1)
-print("PASS: names, texts and focus as a screen reader sees them, in an opened diary, in a first run, in go to day, the comment search, the week overview, the evaluation, a backup opened and restored, the settings kept over a restart, and the help menu with the change history")
+print("PASS: names, texts and focus as a screen reader sees them, in an opened diary, in a first run, in go to day, the comment search, the week overview, the evaluation, the course, a backup opened and restored, the settings kept over a restart, and the help menu with the change history")

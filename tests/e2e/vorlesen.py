@@ -143,6 +143,11 @@ try:
             ["Auswertung", "Auswertung vom So., 21. Dezember 2014 bis Sa., 03. Jänner 2015"], ["\u2028"])
     schritt("Down, the result's second line", "Down", ["14 Tage, davon 3 mit Einträgen"], ["Auswertung vom", "\u2028"])
     schritt("Escape, back from the result", "Escape", ["Tag:", "Sa., 03. Jänner 2015", "Tag 3 von 3"], [])
+    # The course: the chart said by its name, a step by its day and value.
+    schritt("Ctrl+H, the course's period list", "ctrl+h", ["Zeitraum", "Letzte 14 Tage"], [])
+    schritt("Return, the chart", "Return", ["Verlauf Blutzucker, 14 Tage"], [])
+    schritt("Left, the day before", "Left", ["Fr., 02. Jänner: Mittelwert 130, 2 Werte"], ["Sa., 03. Jänner"])
+    schritt("Escape, back from the course", "Escape", ["Tag:", "Sa., 03. Jänner 2015", "Tag 3 von 3"], [])
     schritt("Down, the first field", "Down", ["Blutzucker", "101", "Eintrag 3 von 3"], FELD)
     schritt("Down to an empty field", "Down", ["Insulin", "Eintrag 3 von 3"], FELD)
     schritt("Ctrl+E asks", "ctrl+e", ["Soll zum Sa., 03. Jänner 2015 ein neuer Eintrag hinzugefügt werden?", "Ja"], [])
@@ -192,4 +197,4 @@ if fehler:
     print("program output:\n%s" % protokoll.read())
     sys.exit(1)
 print("PASS: every jump is said with the box's label, its value and the position, without edit noise; "
-      "the date dialog says its parts and dates; the evaluation is read from its first line; a save is confirmed in speech and Braille")
+      "the date dialog says its parts and dates; the evaluation is read from its first line; the course says its days; a save is confirmed in speech and Braille")

@@ -15,12 +15,16 @@
 #include "ReAnsicht.h"
 #include "Suchen.h"
 #include "TFakePlattform.h"
+#include "VerlaufFenster.h"
+#include "Zeitraum.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -54,15 +58,35 @@ void Pruefen(QWidget* AFenster, const QString& AWo, QStringList& AFehler)
             if (L->text().isEmpty())
                 continue;
             Braucht = L->wordWrap() ? QSize(0, L->heightForWidth(L->width())) : L->sizeHint();
-        } else if (qobject_cast<QPushButton*>(W) || qobject_cast<QCheckBox*>(W)) {
+        } else if (qobject_cast<QPushButton*>(W) || qobject_cast<QCheckBox*>(W) || qobject_cast<QComboBox*>(W)) {
             Braucht = QSize(W->sizeHint().width(), M.height());
         } else if (auto* E = qobject_cast<QLineEdit*>(W)) {
             Braucht = QSize(E->text().isEmpty() ? 0 : M.horizontalAdvance(E->text()), M.height());
         } else if (auto* V = qobject_cast<QAbstractItemView*>(W)) {
             Braucht = QSize(0, M.height());
+            // A list that wraps its lines needs each line as high as its wrapped text.
+            const auto* Liste = qobject_cast<QListView*>(V);
+            const bool UmbruchS = Liste && Liste->wordWrap();
             for (int i = 0; V->model() && i < V->model()->rowCount(); ++i) {
-                const QString T = V->model()->index(i, 0).data().toString();
-                Braucht.setWidth(std::max(Braucht.width(), M.horizontalAdvance(T)));
+                const QModelIndex I = V->model()->index(i, 0);
+                const QString T = I.data().toString();
+                if (!UmbruchS) {
+                    Braucht.setWidth(std::max(Braucht.width(), M.horizontalAdvance(T)));
+                    continue;
+                }
+                const QRect Zeile = V->visualRect(I);
+                // Lines of the font's height: the view sets them without the leading between them.
+                const int Zeilen
+                    = qRound(double(M.boundingRect(QRect(0, 0, Zeile.width(), 0), Qt::TextWordWrap, T).height())
+                             / M.lineSpacing());
+                const int Hoehe = Zeilen * M.height();
+                if (Zeile.height() < Hoehe || Zeile.right() >= V->viewport()->width())
+                    AFehler << QStringLiteral("%1: line %2 of %3 × %4 for a wrapped text %5 high")
+                                   .arg(Name)
+                                   .arg(i)
+                                   .arg(Zeile.width())
+                                   .arg(Zeile.height())
+                                   .arg(Hoehe);
             }
             const bool ZeilenS = V->model() && V->model()->rowCount() > 0;
             if (V->viewport()->height() < M.height() || (ZeilenS && V->sizeHintForRow(0) < M.height())
@@ -176,6 +200,15 @@ private Q_SLOTS:
         });
         Dialog(Dialogfenster<THintergrundForm>(*F), QStringLiteral("Hintergrund-%1").arg(Pt), Fehler, {},
                [this] { Dialogfenster<THintergrundForm>(*F)->ZeileWaehlen(Benutzerschrift(), Hintergrundfarbe()); });
+        const TDaten& Daten = THauptZugang::Daten(*F);
+        Dialog(Dialogfenster<TZeitraumForm>(*F), QStringLiteral("Zeitraum-%1").arg(Pt), Fehler, {}, [&] {
+            Dialogfenster<TZeitraumForm>(*F)->Waehlen(u"Auswertung"_s, Daten, Daten.Tag(1).Datum,
+                                                      FeldartenRaten(Daten));
+        });
+        Dialog(Dialogfenster<TVerlaufForm>(*F), QStringLiteral("Verlauf-%1").arg(Pt), Fehler, {}, [&] {
+            Dialogfenster<TVerlaufForm>(*F)->Zeigen(Daten, 0, TFeldart::BlutzuckerMgdl,
+                                                    {Daten.Tag(0).Datum, Daten.Tag(1).Datum});
+        });
         QVERIFY2(Fehler.isEmpty(), qPrintable(Fehler.join(u'\n')));
     }
 

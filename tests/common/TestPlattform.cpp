@@ -289,10 +289,19 @@ private Q_SLOTS:
         QCOMPARE(F.Farbe, QColor(Qt::red));
 
         QPrinter Drucker;
-        BeimNaechstenDialog([](QWidget* W) {
-            QVERIFY(qobject_cast<QPrintDialog*>(W));
-            qobject_cast<QDialog*>(W)->reject();
-        });
+        // Qt's Windows print dialog shows only for a printer of the system's own; where there is none
+        // (Wine without printers) it refuses at once, as the program's check for a printer does first.
+#ifdef Q_OS_WIN
+        const bool DialogS = Drucker.outputFormat() == QPrinter::NativeFormat;
+#else
+        const bool DialogS = true;
+#endif
+        if (DialogS) {
+            BeimNaechstenDialog([](QWidget* W) {
+                QVERIFY(qobject_cast<QPrintDialog*>(W));
+                qobject_cast<QDialog*>(W)->reject();
+            });
+        }
         QVERIFY(!P.DruckDialog(nullptr, Drucker));
         P.DruckerVorhanden();  // answers without a printer system, whatever it says
     }

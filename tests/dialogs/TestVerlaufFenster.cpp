@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -188,10 +189,14 @@ private Q_SLOTS:
         });
         QCOMPARE(NachSpeichern, u"Gespeichert: Verlauf.png"_s);
         QCOMPARE(NachDrucken, u"Gedruckt in: Verlauf.pdf"_s);
-        QProcess Datei;
-        Datei.start(u"file"_s, {u"-b"_s, Png});
-        QVERIFY(Datei.waitForFinished());
-        QVERIFY2(Datei.readAllStandardOutput().startsWith("PNG image data"), "not a PNG");
+        QVERIFY(QImage(Png).size() == V->findChild<TVerlaufBild*>(u"Bild"_s)->size());
+        // A reader we did not write, where the system has it (not under Wine).
+        if (!QStandardPaths::findExecutable(u"file"_s).isEmpty()) {
+            QProcess Datei;
+            Datei.start(u"file"_s, {u"-b"_s, Png});
+            QVERIFY(Datei.waitForFinished());
+            QVERIFY2(Datei.readAllStandardOutput().startsWith("PNG image data"), "not a PNG");
+        }
         PDF_LESER_NOETIG();
         QCOMPARE(PdfLeser::Seitenzahl(Pdf), 1);
         QVERIFY(PdfLeser::Texte(PdfLeser::Woerter(Pdf, 1)).contains(u"Blutzucker"_s));

@@ -1,9 +1,10 @@
 #include "Klang.h"
 
+#include "WavDatei.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <windows.h>
 
@@ -16,40 +17,6 @@ struct TKlang::TDaten {
     // PlaySoundW does not tell when an asynchronous sound ends; the tone's length does.
     QDeadlineTimer Ende;
 };
-
-namespace {
-
-template <typename T>
-void Feld(QByteArray& AKopf, T AWert)
-{
-    char B[sizeof(T)];
-    qToLittleEndian(AWert, B);
-    AKopf.append(B, sizeof(T));
-}
-
-// APcm behind a RIFF/WAVE header (16-bit mono PCM); the data layer's WavDatei writes the same,
-// but the platform layer does not reach into the data layer.
-QByteArray Wav(const QByteArray& APcm, int ARate)
-{
-    QByteArray W;
-    W.reserve(44 + APcm.size());
-    W.append("RIFF", 4);
-    Feld(W, quint32(36 + APcm.size()));
-    W.append("WAVEfmt ", 8);
-    Feld(W, quint32(16));
-    Feld(W, quint16(1));  // PCM
-    Feld(W, quint16(1));  // mono
-    Feld(W, quint32(ARate));
-    Feld(W, quint32(ARate * 2));
-    Feld(W, quint16(2));
-    Feld(W, quint16(16));
-    W.append("data", 4);
-    Feld(W, quint32(APcm.size()));
-    W.append(APcm);
-    return W;
-}
-
-}
 
 TKlang::TKlang()
     : F(std::make_unique<TDaten>())
@@ -85,7 +52,7 @@ void TKlang::TonAbspielen(const QByteArray& APcm, int ARate)
     TonStoppen();
     if (APcm.isEmpty() || ARate <= 0)
         return;
-    F->Ton = Wav(APcm, ARate);
+    F->Ton = WavDatei(APcm, ARate);
     if (PlaySoundW(reinterpret_cast<LPCWSTR>(F->Ton.constData()), nullptr, SND_MEMORY | SND_ASYNC | SND_NODEFAULT))
         F->Ende = QDeadlineTimer(qint64(APcm.size() / 2) * 1000 / ARate);
     else

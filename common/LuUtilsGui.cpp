@@ -15,6 +15,7 @@
 #include <QLibraryInfo>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -303,4 +304,11 @@ void ProgrammEinrichten()
     ZugangEinrichten();
     BerichtZugangEinrichten();
     FokusStilEinrichten();
+}
+
+QString DruckBestaetigung(const QPrinter& ADrucker)
+{
+    return ADrucker.outputFileName().isEmpty()
+        ? QStringLiteral("An den Drucker gesendet: %1").arg(ADrucker.printerName())
+        : QStringLiteral("Gedruckt in: %1").arg(QFileInfo(ADrucker.outputFileName()).fileName());
 }

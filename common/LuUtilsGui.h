@@ -9,6 +9,7 @@
 
 class QDialog;
 class QPlainTextEdit;
+class QPrinter;
 class QWidget;
 
 // The program's top-level windows that have a window handle, in the order they were created.
@@ -27,6 +28,9 @@ int ModalZeigen(QDialog& ADialog);
 
 // Gives the focus back to the control that had it before a dialog, if it can still take it.
 void FokusZurueck(QWidget* AControl);
+
+// What a print that reached its printer says: the printer's name, or the file it went to.
+QString DruckBestaetigung(const QPrinter& ADrucker);
 
 // Puts the caret of a text editor at the start of its text.
 void AnDenAnfang(QPlainTextEdit* AEditor);

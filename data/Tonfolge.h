@@ -1,8 +1,9 @@
 #pragma once
-// The tones of a course as sound in memory: PCM samples for Qt's audio sink, and the same samples
-// as a WAV file for players that take whole files (PlaySoundW on Windows).
+// The tones of a course as sound in memory: PCM samples for Qt's audio sink; WavDatei wraps them
+// for players that take whole files (PlaySoundW on Windows).
 
 #include "Verlauf.h"
+#include "WavDatei.h"
 
 #include <QByteArray>
 
@@ -12,6 +13,3 @@
 // its 2nd and 3rd harmonic), faded in and out over 5 ms; a rest is silence. Each tone lasts
 // Millisekunden · ARate / 1000 samples, rounded to the nearest.
 QByteArray TonfolgePcm(const std::vector<TTon>& AToene, int ARate = 22050);
-
-// APcm (as TonfolgePcm gives it) behind a RIFF/WAVE header.
-QByteArray WavDatei(const QByteArray& APcm, int ARate);

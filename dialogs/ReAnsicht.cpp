@@ -307,9 +307,7 @@ void TReAnsichtForm::Button1Click()
                 || Drucker.printerState() == QPrinter::Error)
                 Plattform().Fehler(QStringLiteral("Der Bericht konnte nicht gedruckt werden."));
             else
-                Gedruckt = Drucker.outputFileName().isEmpty()
-                    ? QStringLiteral("An den Drucker gesendet: %1").arg(Drucker.printerName())
-                    : QStringLiteral("Gedruckt in: %1").arg(QFileInfo(Drucker.outputFileName()).fileName());
+                Gedruckt = DruckBestaetigung(Drucker);
         }
     }
     SetActiveControl();

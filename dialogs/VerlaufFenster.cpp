@@ -273,9 +273,7 @@ void TVerlaufForm::DruckenClick()
             if (!OkS || Drucker.printerState() == QPrinter::Error)
                 Plattform().Fehler(QStringLiteral("Der Verlauf konnte nicht gedruckt werden."));
             else
-                Gedruckt = Drucker.outputFileName().isEmpty()
-                    ? QStringLiteral("An den Drucker gesendet: %1").arg(Drucker.printerName())
-                    : QStringLiteral("Gedruckt in: %1").arg(QFileInfo(Drucker.outputFileName()).fileName());
+                Gedruckt = DruckBestaetigung(Drucker);
         }
     }
     SetActiveControl();

@@ -47,12 +47,12 @@ void TForm1::MenuAktAuswertungClick()
         return;
     }
     const QString Bericht = AuswertungText(Daten, Wahl->Arten, Wahl->Zeitraum, Wahl->Art != TZeitraumArt::Alle);
-    // The days evaluated go with the view, so its table holds them.
-    auto Tage = std::make_unique<TDaten>();
-    Tage->Felder = Daten.Felder;
+    // The days evaluated go with the view, so its table holds them. Copied whole and cut, since
+    // adding days one by one pads all days each time.
+    auto Tage = std::make_unique<TDaten>(Daten);
     const auto [Erster, Ende] = TageIm(Daten, Wahl->Zeitraum);
-    for (int i = Erster; i < Ende; ++i)
-        Tage->Add(Daten.Tag(i));
+    Tage->Liste.erase(Tage->Liste.begin() + Ende, Tage->Liste.end());
+    Tage->Liste.erase(Tage->Liste.begin(), Tage->Liste.begin() + Erster);
     ReAnsichtForm->setWindowTitle(QStringLiteral("Auswertung"));
     ReAnsichtForm->SchriftartZuweisen();
     ReAnsichtForm->setTage(std::move(Tage));

@@ -74,11 +74,6 @@ QList<QByteArray> Inhalte(const QString& ADatei)
     return L;
 }
 
-QStringList Alles(const QString& AOrdner)
-{
-    return QDir(AOrdner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
 bool ZeitSetzen(const QString& APfad, const QDateTime& AZeit)
 {
     QFile Datei(APfad);

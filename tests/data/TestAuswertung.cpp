@@ -1,6 +1,8 @@
 #include "Auswertung.h"
 #include "LuUtils.h"
 #include "TDaten.h"
+#include "Tagebuecher.h"
+#include "Zeilen.h"
 
 #include <QTest>
 
@@ -11,35 +13,10 @@ Q_DECLARE_METATYPE(TZeitraumArt)
 
 namespace {
 
-// Day 0 of the tests: Monday, 30 November 2026.
-int Tag0()
-{
-    return DatumZuTag(QDate(2026, 11, 30));
-}
-
-// A diary from short descriptions, one a day: "3|7:30;120|12:00;95" is day 3 after Tag0 with two
-// entries of two fields; "3" alone a day without entries.
+// A diary from short descriptions (Kurztagebuch), every day with a comment.
 TDaten Tagebuch(const QStringList& AFelder, const QStringList& ATage)
 {
-    TDaten D;
-    D.Felder = AFelder;
-    for (const QString& Beschreibung : ATage) {
-        const QStringList Teile = Beschreibung.split(u'|');
-        TTag T(Tag0() + Teile[0].toInt());
-        T.Kommentar = u"ohne Einträge"_s;
-        for (qsizetype e = 1; e < Teile.size(); ++e)
-            T.Add(Teile[e].split(u';'));
-        D.Add(T);
-    }
-    return D;
-}
-
-QStringList Zeilen(const QString& AText)
-{
-    QStringList L = AText.split(u"\r\n"_s);
-    if (!L.isEmpty() && L.last().isEmpty())
-        L.removeLast();
-    return L;
+    return Kurztagebuch(AFelder, ATage, u"ohne Einträge"_s);
 }
 
 // The lines of an expected text: each line is ended by CR LF, no line by a lone break.
@@ -48,16 +25,6 @@ void ZeilenVergleichen(const QString& AText, const QStringList& AErwartet)
     QVERIFY(AText.endsWith(u"\r\n"_s));
     QCOMPARE(AText.count(u'\n'), AText.count(u"\r\n"_s));
     QCOMPARE(Zeilen(AText), AErwartet);
-}
-
-// The same diary as the program has it after loading: the days read their lines from the file's bytes.
-TDaten Geladen(const TDaten& ADaten)
-{
-    QByteArray Bytes;
-    TDaten L;
-    if (!ADaten.SaveToBytes(Bytes) || !L.LoadFromBytes(Bytes))
-        qFatal("Tagebuch nicht geladen");
-    return L;
 }
 
 // Two weeks with four blood sugar values a day at fixed times, insulin in three doses, and a few

@@ -1,6 +1,7 @@
 #include "Dateizugriff.h"
 #include "LuUtils.h"
 #include "TDaten.h"
+#include "Tagebuecher.h"
 #include "TestDateien.h"
 
 #ifdef Q_OS_LINUX
@@ -125,11 +126,7 @@ private Q_SLOTS:
 
     void BeispielUndLeer()
     {
-        TDaten D;
-        D.Felder = QStringList{u"X"_s, u"Y"_s};
-        TTag T(42005);
-        T.Add(QStringList{u"5"_s, u"7"_s});
-        D.Add(T);
+        const TDaten D = GleicheTage(1, {u"X"_s, u"Y"_s}, {u"5"_s, u"7"_s});
         QCOMPARE(Bytes(D), Hex(Beispiel37));
         QCOMPARE(Bytes(D).size(), 37);
         QCOMPARE(Bytes(TDaten()), Hex(Leer13));

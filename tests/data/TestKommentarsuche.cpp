@@ -2,20 +2,11 @@
 
 #include "Kommentarsuche.h"
 #include "TDaten.h"
+#include "Tagebuecher.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// Six days from Mo., 05. Jänner 2015 on, with these comments.
-const QStringList Kommentare{u"Zucker hoch\r\n"_s,
-                             u""_s,
-                             u"Sport\r\nZUCKER gemessen\r\n"_s,
-                             u"abc\r\n"_s,
-                             u"Übelkeit, Ärger\r\n"_s,
-                             u"Spaziergang Hauptstraße\r\n"_s};
-}
 
 class TestKommentarsuche : public QObject {
     Q_OBJECT
@@ -23,14 +14,7 @@ class TestKommentarsuche : public QObject {
     TDaten Daten;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        for (int i = 0; i < Kommentare.size(); ++i) {
-            TTag T(42009 + i);
-            T.Kommentar = Kommentare[i];
-            Daten.Add(T);
-        }
-    }
+    void initTestCase() { KommentartageAnfuegen(Daten); }
 
     void Treffer_data()
     {

@@ -1,6 +1,7 @@
 #include "LuUtils.h"
 #include "TDaten.h"
 #include "TFakeUhr.h"
+#include "Tagebuecher.h"
 
 #include <QTest>
 
@@ -162,11 +163,7 @@ private Q_SLOTS:
 
     void IdentUndAssign()
     {
-        TDaten D;
-        D.Felder = QStringList{u"BZ"_s, u"Insulin"_s};
-        TTag T(42005);
-        T.Add(QStringList{u"120"_s, u"4"_s});
-        D.Add(T);
+        const TDaten D = GleicheTage(1, {u"BZ"_s, u"Insulin"_s}, {u"120"_s, u"4"_s});
         TDaten K(D);
         QVERIFY(K.Ident(D));
         QVERIFY(&K.Tag(0) != &D.Tag(0));

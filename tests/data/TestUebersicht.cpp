@@ -1,41 +1,15 @@
 #include "LuUtils.h"
 #include "TDaten.h"
 #include "TabelleZeilenweise.h"
+#include "Tagebuecher.h"
 #include "Uebersicht.h"
+#include "Zeilen.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-TDaten Beispiel()
-{
-    TDaten D;
-    D.Felder = QStringList{u"Blutzucker"_s, u"Insulin"_s};
-    TTag A(42005);
-    A.Kommentar = QStringLiteral("Feiertag\r\n");
-    A.Add(QStringList{u"120"_s, u"4"_s});
-    A.Add(QStringList{u"95"_s, u"8"_s});
-    D.Add(A);
-    TTag B(42006);
-    B.Add(QStringList{u"140"_s, u"6"_s});
-    D.Add(B);
-    return D;
-}
-
-// Days from 42005 on, each with one entry of the given values.
-TDaten Tage(int AAnzahl, const QStringList& AFelder, const QStringList& AWerte)
-{
-    TDaten D;
-    D.Felder = AFelder;
-    for (int i = 0; i < AAnzahl; ++i) {
-        TTag T(42005 + i);
-        T.Add(AWerte);
-        D.Add(T);
-    }
-    return D;
-}
 
 // A diary of ATage days made by a fixed rule from ASaat: up to AEintraege entries a day, values
 // of up to five characters, some empty or with blanks and control characters at their ends, and
@@ -76,14 +50,6 @@ TDaten Gemischt(int ATage, const QStringList& AFelder, int AEintraege, int AZeil
         D.Liste.push_back(std::move(T));
     }
     return D;
-}
-
-QStringList Zeilen(const QString& ABericht)
-{
-    QStringList L = ABericht.split(QStringLiteral("\r\n"));
-    if (!L.isEmpty() && L.last().isEmpty())
-        L.removeLast();
-    return L;
 }
 
 QList<int> Seitenumbrueche(const QStringList& AZeilen)
@@ -154,7 +120,7 @@ private Q_SLOTS:
                                                 "Blutzucker 120 | 95\r\n"
                                                 "Insulin      4 |  8\r\n"
                                                 "[Feiertag]\r\n");
-        QCOMPARE(Beispiel().TabellenStr(), Erwartet);
+        QCOMPARE(Beispieltage(QStringLiteral("Feiertag\r\n")).TabellenStr(), Erwartet);
     }
 
     void Sonderfaelle_data()
@@ -231,7 +197,7 @@ private Q_SLOTS:
     void SeitenNormal()
     {
         // 70 days of 2 fields: 4 lines a day, breaks at the 64th, 128th, 192nd and 256th line.
-        const QStringList Z = Zeilen(Tage(70, {u"A"_s, u"B"_s}, {u"1"_s, u"2"_s}).TabellenStr());
+        const QStringList Z = Zeilen(GleicheTage(70, {u"A"_s, u"B"_s}, {u"1"_s, u"2"_s}).TabellenStr());
         QCOMPARE(Seitenumbrueche(Z), (QList<int>{64, 128, 192, 256}));
         QCOMPARE(Z.size(), 70 * 4 - 1);
         QVERIFY(Z[64].startsWith(QStringLiteral("Tag:")));
@@ -241,12 +207,12 @@ private Q_SLOTS:
     {
         // One row longer than 77 characters: 77 lines a page; rows over 93 count twice.
         const QString Breit(80, u'x');
-        QCOMPARE(Seitenumbrueche(Zeilen(Tage(70, {u"A"_s, u"B"_s}, {Breit, u"2"_s}).TabellenStr())),
+        QCOMPARE(Seitenumbrueche(Zeilen(GleicheTage(70, {u"A"_s, u"B"_s}, {Breit, u"2"_s}).TabellenStr())),
                  (QList<int>{76, 156, 232}));
         const QString Sehrbreit(100, u'x');
         // Both rows are as wide as the common column, so each day counts 6: at the empty
         // 52nd line the count passes 77, and that line takes the break.
-        QCOMPARE(Seitenumbrueche(Zeilen(Tage(40, {u"A"_s, u"B"_s}, {Sehrbreit, u"2"_s}).TabellenStr())),
+        QCOMPARE(Seitenumbrueche(Zeilen(GleicheTage(40, {u"A"_s, u"B"_s}, {Sehrbreit, u"2"_s}).TabellenStr())),
                  (QList<int>{52, 104, 156}));
         QVERIFY(!BreitesFormat(QString(77, u'x') + QStringLiteral("\f") + QString(77, u'y')));
         QVERIFY(BreitesFormat(QStringLiteral("a\r\n") + QString(78, u'x')));
@@ -262,7 +228,7 @@ private Q_SLOTS:
             Felder << QStringLiteral("F%1").arg(i);
             Werte << QString::number(i);
         }
-        const TDaten D = Tage(2, Felder, Werte);
+        const TDaten D = GleicheTage(2, Felder, Werte);
         const QStringList Z = Zeilen(D.TabellenStr());
         QCOMPARE(Z.first(), QStringLiteral("Tag: Fr., 02. Jänner 2015"));
         // The 64th line passes the count with no empty line behind it: a break is put in

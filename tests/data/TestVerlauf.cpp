@@ -2,6 +2,7 @@
 
 #include "LuUtils.h"
 #include "TDaten.h"
+#include "Tagebuecher.h"
 
 #include <QTest>
 
@@ -13,36 +14,10 @@ Q_DECLARE_METATYPE(TFeldart)
 
 namespace {
 
-// Day 0 of the tests: Monday, 30 November 2026.
-int Tag0()
-{
-    return DatumZuTag(QDate(2026, 11, 30));
-}
-
-// A diary from short descriptions, one a day: "3|120|95" is day 3 after Tag0 with two entries of
-// one field; "3|7:30;120" an entry of two fields; "3" alone a day without entries.
+// A diary from short descriptions (Kurztagebuch) of the field AFeld and a second one.
 TDaten Tagebuch(const QString& AFeld, const QStringList& ATage)
 {
-    TDaten D;
-    D.Felder = QStringList{AFeld, u"Notiz"_s};
-    for (const QString& Beschreibung : ATage) {
-        const QStringList Teile = Beschreibung.split(u'|');
-        TTag T(Tag0() + Teile[0].toInt());
-        for (qsizetype e = 1; e < Teile.size(); ++e)
-            T.Add(Teile[e].split(u';'));
-        D.Add(T);
-    }
-    return D;
-}
-
-// The same diary as the program has it after loading: the days read their lines from the file's bytes.
-TDaten Geladen(const TDaten& ADaten)
-{
-    QByteArray Bytes;
-    TDaten L;
-    if (!ADaten.SaveToBytes(Bytes) || !L.LoadFromBytes(Bytes))
-        qFatal("Tagebuch nicht geladen");
-    return L;
+    return Kurztagebuch(QStringList{AFeld, u"Notiz"_s}, ATage);
 }
 
 TVerlauf Verlauf(TFeldart AArt, const QStringList& ATage, int AVon, int ABis)

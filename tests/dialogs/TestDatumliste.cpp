@@ -6,6 +6,7 @@
 #include "ModalHelfer.h"
 #include "TDaten.h"
 #include "TFakePlattform.h"
+#include "Tasten.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -145,21 +146,7 @@ private Q_SLOTS:
         QWidget* Fokus = nullptr;
         const auto [Gesehen, Gewaehlt] = Zeigen(1, [&](QWidget*) {
             Fokus = QApplication::focusWidget();
-            for (QChar c : Tasten) {
-                QWidget* W = QApplication::focusWidget();
-                if (c == u'\r')
-                    QTest::keyClick(W, Qt::Key_Return);
-                else if (c == u'\x1b')
-                    QTest::keyClick(W, Qt::Key_Escape);
-                else if (c == u'D')
-                    QTest::keyClick(W, Qt::Key_Down);
-                else if (c == u'U')
-                    QTest::keyClick(W, Qt::Key_Up);
-                else if (c == u'T')
-                    QTest::keyClick(W, Qt::Key_Tab);
-                else
-                    QTest::keyClick(W, char(c.toLower().unicode()), Qt::AltModifier);
-            }
+            TastenTippen(Tasten, {{u'D', Qt::Key_Down}, {u'U', Qt::Key_Up}, {u'T', Qt::Key_Tab}});
         });
         QCOMPARE(Fokus, Liste);
         QCOMPARE(Gesehen.has_value(), Ergebnis == 1);

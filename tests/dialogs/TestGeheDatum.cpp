@@ -4,6 +4,7 @@
 #include "LuLayout.h"
 #include "ModalHelfer.h"
 #include "TFakePlattform.h"
+#include "Tasten.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -98,21 +99,7 @@ private Q_SLOTS:
         QFETCH(QString, Tasten);
         QFETCH(int, Ergebnis);
         const int Gewaehlt = Eingeben(42009, 1, [Tasten](QWidget* D) {
-            for (QChar c : Tasten) {
-                QWidget* W = QApplication::focusWidget();
-                if (c == u'\r')
-                    QTest::keyClick(W, Qt::Key_Return);
-                else if (c == u'\x1b')
-                    QTest::keyClick(W, Qt::Key_Escape);
-                else if (c == u'\t')
-                    QTest::keyClick(W, Qt::Key_Tab);
-                else if (c == u'E')
-                    QTest::keyClick(W, Qt::Key_End);
-                else if (c.isUpper())
-                    QTest::keyClick(W, char(c.toLower().unicode()), Qt::AltModifier);
-                else
-                    QTest::keyClicks(W, QString(c));
-            }
+            TastenTippen(Tasten, {{u'E', Qt::Key_End}});
             Q_UNUSED(D);
         });
         QCOMPARE(Gewaehlt, Ergebnis);

@@ -8,6 +8,7 @@
 #include "ReAnsicht.h"
 #include "TDaten.h"
 #include "TFakePlattform.h"
+#include "Tagebuecher.h"
 #include "Tmpfs.h"
 
 #include <QAccessible>
@@ -35,16 +36,7 @@ namespace {
 // A report of a few days, as the week overview builds it: three days, two fields, comments.
 QString WochenBericht()
 {
-    TDaten D;
-    D.Felder = QStringList{u"Blutzucker"_s, u"Insulin"_s};
-    TTag A(42005);
-    A.Kommentar = QStringLiteral("Feiertag");
-    A.Add(QStringList{u"120"_s, u"4"_s});
-    A.Add(QStringList{u"95"_s, u"8"_s});
-    D.Add(A);
-    TTag B(42006);
-    B.Add(QStringList{u"140"_s, u"6"_s});
-    D.Add(B);
+    TDaten D = Beispieltage(QStringLiteral("Feiertag"));
     TTag C(42007);
     C.Kommentar = QStringLiteral("Sport");
     C.Add(QStringList{u"101"_s, u"2"_s});

@@ -5,6 +5,7 @@
 #include "Suchen.h"
 #include "TDaten.h"
 #include "TFakePlattform.h"
+#include "Tagebuecher.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -16,16 +17,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// Six days from Mo., 05. Jänner 2015 on, with these comments.
-const QStringList Kommentare{u"Zucker hoch\r\n"_s,
-                             u""_s,
-                             u"Sport\r\nZUCKER gemessen\r\n"_s,
-                             u"abc\r\n"_s,
-                             u"Übelkeit, Ärger\r\n"_s,
-                             u"Spaziergang Hauptstraße\r\n"_s};
-}
 
 class TestSuchen : public QObject {
     Q_OBJECT
@@ -61,11 +52,7 @@ private Q_SLOTS:
         Liste = S->findChild<TListBox*>(QStringLiteral("ListBox1"));
         QVERIFY(Liste);
         Daten.Clear();
-        for (int i = 0; i < Kommentare.size(); ++i) {
-            TTag T(42009 + i);
-            T.Kommentar = Kommentare[i];
-            Daten.Add(T);
-        }
+        KommentartageAnfuegen(Daten);
     }
     void cleanup()
     {

@@ -1,10 +1,12 @@
 #pragma once
-// Writing and reading a whole file in a test.
+// Writing and reading a whole file in a test, and what a folder holds.
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 inline bool DateiSchreiben(const QString& APfad, const QByteArray& AInhalt)
 {
@@ -16,6 +18,12 @@ inline QByteArray DateiLesen(const QString& APfad)
 {
     QFile F(APfad);
     return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+}
+
+// Every name in a folder, hidden and system files too: a file left behind shows here.
+inline QStringList Alles(const QString& AOrdner)
+{
+    return QDir(AOrdner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 // The time in a backup's name: the local time a person reads, then its offset from UTC.

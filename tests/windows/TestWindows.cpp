@@ -23,12 +23,6 @@ std::wstring Nativ(const QString& APfad)
     return QDir::toNativeSeparators(APfad).toStdWString();
 }
 
-// Every file in the folder, hidden ones too: a temporary file left behind shows here.
-QStringList Alles(const QString& AOrdner)
-{
-    return QDir(AOrdner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
 }
 
 class TestWindows : public QObject {

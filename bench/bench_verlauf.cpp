@@ -1,6 +1,6 @@
 // The two evaluations as a user starts them, for 3,650 and 36,500 days of 6 entries × 10 fields:
 // Ctrl+R and Enter ("Alle Tage") to the figures shown in the report view, and the course of
-// "Alle Tage" from Enter in the period dialog to the chart painted.
+// "Alle Tage" from Enter in the period dialog to the chart painted, and Space to the tones playing.
 
 #include "BenchMain.h"
 #include "GrossesTagebuch.h"
@@ -109,9 +109,33 @@ void Verlauf(benchmark::State& S)
         S.SkipWithError("not one point per day");
 }
 
+// Space in the chart of "Alle Tage" until the key's handler returns with the first piece playing:
+// the tones are computed and handed to the sound device within this time.
+void Abspielen(benchmark::State& S)
+{
+    TFenster W(int(S.range(0)));
+    TVerlaufForm* V = Dialogfenster<TVerlaufForm>(*W.F);
+    TZeitraumForm* Z = Dialogfenster<TZeitraumForm>(*W.F);
+    AlleTageWaehlen(Z, [&] {
+        QTimer::singleShot(0, V, [&] {
+            auto* Bild = V->findChild<TVerlaufBild*>(QStringLiteral("Bild"));
+            for (auto _ : S) {
+                QKeyEvent Leer(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+                const auto Anfang = Uhr::now();
+                QApplication::sendEvent(Bild, &Leer);  // starts
+                S.SetIterationTime(std::chrono::duration<double>(Uhr::now() - Anfang).count());
+                QApplication::sendEvent(Bild, &Leer);  // and stops
+            }
+            V->reject();
+        });
+    });
+    Befehl(*W.F, "MenuAktVerlauf")->trigger();
+}
+
 }
 
 BENCHMARK(Auswertung)->Arg(3650)->Arg(36500)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Verlauf)->Arg(3650)->Arg(36500)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Abspielen)->Arg(36500)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 MEROVAN_BENCH_MAIN()

@@ -195,12 +195,13 @@ TTon TonFuer(const TVerlauf& AVerlauf, int ATag)
     return Ton;
 }
 
-std::vector<TTon> Tonfolge(const TVerlauf& AVerlauf)
+std::vector<TTon> Tonfolge(const TVerlauf& AVerlauf, int AVon, int ABis)
 {
+    const int Tage = int(AVerlauf.Punkte.size());
+    const int Bis = ABis < 0 ? Tage : std::min(ABis, Tage);
     std::vector<TTon> Folge;
-    Folge.reserve(2 * AVerlauf.Punkte.size());
-    for (size_t i = 0; i < AVerlauf.Punkte.size(); ++i) {
-        Folge.push_back(TonFuer(AVerlauf, int(i)));
+    for (int i = std::max(0, AVon); i < Bis; ++i) {
+        Folge.push_back(TonFuer(AVerlauf, i));
         Folge.push_back(TTon{0, false, TonPause});
     }
     return Folge;

@@ -58,5 +58,6 @@ struct TTon {
 // equal musical intervals; a gap is a rest of the same length.
 TTon TonFuer(const TVerlauf& AVerlauf, int ATag);
 
-// The whole period left to right: each day's tone followed by a rest of TonPause.
-std::vector<TTon> Tonfolge(const TVerlauf& AVerlauf);
+// The period left to right, or its days AVon … ABis − 1: each day's tone followed by a rest of
+// TonPause.
+std::vector<TTon> Tonfolge(const TVerlauf& AVerlauf, int AVon = 0, int ABis = -1);

@@ -174,10 +174,8 @@ void TVerlaufForm::Weiterspielen()
         FSpieluhr.stop();
         return;
     }
-    const std::vector<TTon> Alle = Tonfolge(FVerlauf);
-    // Two entries a day: its tone and the rest after it.
     const int Bis = std::min(Tage, FSpielNr + SpielStueck);
-    const std::vector<TTon> Stueck(Alle.begin() + 2 * FSpielNr, Alle.begin() + 2 * Bis);
+    const std::vector<TTon> Stueck = Tonfolge(FVerlauf, FSpielNr, Bis);
     FSpielNr = Bis;
     Plattform().TonAbspielen(TonfolgePcm(Stueck, TonRate), TonRate);
 }

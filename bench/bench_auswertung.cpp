@@ -4,6 +4,7 @@
 #include "Auswertung.h"
 #include "GrossesTagebuch.h"
 #include "LuUtils.h"
+#include "Tagebuecher.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,14 +12,7 @@
 static TDaten Tagebuch(int ATage, bool AGeladenS)
 {
     DatumsnamenAnpassen();
-    TDaten D = GrossesTagebuch(ATage);
-    if (!AGeladenS)
-        return D;
-    QByteArray A;
-    TDaten L;
-    if (!D.SaveToBytes(A) || !L.LoadFromBytes(A))
-        std::abort();
-    return L;
+    return AGeladenS ? Geladen(GrossesTagebuch(ATage)) : GrossesTagebuch(ATage);
 }
 
 // The fields are named "Feld 1" … "Feld 10" and hold numbers 0 to 399, so all would be guessed

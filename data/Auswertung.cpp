@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The blood sugar bands, lowest first; the target range is index 2.
-constexpr int Zielbereich = 2;
+constexpr int ZielBand = 2;
 
 // A value's text read, without a string of its own: the views point into the diary's lines.
 enum class TLesung { Leer, Wert, Unlesbar };
@@ -189,16 +189,13 @@ int UhrzeitLesen(QAnyStringView AText)
     return MitZeichen(AText, [](auto p, auto e) { return UhrzeitLesen(p, e); });
 }
 
-bool IstBlutzucker(TFeldart AArt)
-{
-    return AArt == TFeldart::BlutzuckerMgdl || AArt == TFeldart::BlutzuckerMmol;
-}
-
+// For a blood sugar kind only.
 int Band(double AWert, TFeldart AArt)
 {
+    const auto [Unten, Oben] = *Zielbereich(AArt);
     if (AArt == TFeldart::BlutzuckerMmol)
-        return AWert < 3.0 ? 0 : AWert < 3.9 ? 1 : AWert <= 10.0 ? 2 : AWert <= 13.9 ? 3 : 4;
-    return AWert < 54 ? 0 : AWert < 70 ? 1 : AWert <= 180 ? 2 : AWert <= 250 ? 3 : 4;
+        return AWert < 3.0 ? 0 : AWert < Unten ? 1 : AWert <= Oben ? 2 : AWert <= 13.9 ? 3 : 4;
+    return AWert < 54 ? 0 : AWert < Unten ? 1 : AWert <= Oben ? 2 : AWert <= 250 ? 3 : 4;
 }
 
 // 0 to 6, 6 to 11, 11 to 17 and 17 to 24 o'clock.
@@ -302,7 +299,7 @@ std::vector<TStatistik> Sammeln(const TDaten& ADaten, const QList<TFeldart>& AAr
         const TFeldart Art = AArten[f];
         if (Art == TFeldart::Uhrzeit && Uhrfeld < 0)
             Uhrfeld = f;
-        if (Art == TFeldart::Uhrzeit || Art == TFeldart::NichtAuswerten)
+        if (!Ausgewertet(Art))
             continue;
         BlutzuckerS = BlutzuckerS || IstBlutzucker(Art);
         TStatistik St;
@@ -476,7 +473,7 @@ QStringList Feldzeilen(const TDaten& ADaten, TStatistik& St, const TStatistik* A
         else
             Figuren = u"Mittelwert %1%2"_s.arg(Eins(AVor->Mittelwert()), Einheit);
         if (BlutzuckerS)
-            Figuren += u", im Zielbereich %1 %"_s.arg(Prozent(AVor->Baender[Zielbereich], AVor->Anzahl));
+            Figuren += u", im Zielbereich %1 %"_s.arg(Prozent(AVor->Baender[ZielBand], AVor->Anzahl));
         L << u"%1 im Vorzeitraum %2: %3"_s.arg(Name, ZeitraumVonBis(AVorzeitraum), Figuren);
     }
     return L;
@@ -549,6 +546,25 @@ QList<TFeldart> Raten(const TDaten& ADaten, int AVon, int ABis)
     return Arten;
 }
 
+}
+
+bool IstBlutzucker(TFeldart AArt)
+{
+    return AArt == TFeldart::BlutzuckerMgdl || AArt == TFeldart::BlutzuckerMmol;
+}
+
+bool Ausgewertet(TFeldart AArt)
+{
+    return AArt != TFeldart::Uhrzeit && AArt != TFeldart::NichtAuswerten;
+}
+
+std::optional<std::pair<double, double>> Zielbereich(TFeldart AArt)
+{
+    if (AArt == TFeldart::BlutzuckerMgdl)
+        return std::pair{70.0, 180.0};
+    if (AArt == TFeldart::BlutzuckerMmol)
+        return std::pair{3.9, 10.0};
+    return std::nullopt;
 }
 
 QString FeldartText(TFeldart AArt)
@@ -632,17 +648,17 @@ TZeitraum ZeitraumFuer(TZeitraumArt AArt, const TDaten& ADaten, int AEnde)
     return {AEnde - Tage + 1, AEnde};
 }
 
-std::optional<double> Messwert(const QString& AText, TFeldart AArt)
+std::optional<double> Messwert(QAnyStringView AText, TFeldart AArt)
 {
-    const TGelesen G = WertLesen(QAnyStringView(AText), AArt == TFeldart::SummeJeTag);
+    const TGelesen G = WertLesen(AText, AArt == TFeldart::SummeJeTag);
     if (G.Art != TLesung::Wert)
         return std::nullopt;
     return G.Wert;
 }
 
-std::optional<int> Uhrzeit(const QString& AText)
+std::optional<int> Uhrzeit(QAnyStringView AText)
 {
-    const int Minute = UhrzeitLesen(QAnyStringView(AText));
+    const int Minute = UhrzeitLesen(AText);
     if (Minute < 0)
         return std::nullopt;
     return Minute;

@@ -2,6 +2,7 @@
 // The statistics of a period without its window: what kind each field is, which days a period
 // holds, and the text of the figures.
 
+#include <QAnyStringView>
 #include <QList>
 #include <QString>
 
@@ -12,6 +13,16 @@ class TDaten;
 
 // How a field is counted.
 enum class TFeldart { BlutzuckerMgdl, BlutzuckerMmol, SummeJeTag, Mittelwert, Uhrzeit, NichtAuswerten };
+// Every kind, in the order the choice lists them.
+inline constexpr TFeldart AlleFeldarten[]
+    = {TFeldart::BlutzuckerMgdl, TFeldart::BlutzuckerMmol, TFeldart::SummeJeTag,
+       TFeldart::Mittelwert,     TFeldart::Uhrzeit,        TFeldart::NichtAuswerten};
+
+bool IstBlutzucker(TFeldart AArt);
+// Whether a field of this kind has figures: not a time of day, not "Nicht auswerten".
+bool Ausgewertet(TFeldart AArt);
+// The target band of a blood sugar kind: 70..180 mg/dL, 3.9..10.0 mmol/L; none for other kinds.
+std::optional<std::pair<double, double>> Zielbereich(TFeldart AArt);
 
 // The name the choice shows, e.g. "Blutzucker in mg/dL".
 QString FeldartText(TFeldart AArt);
@@ -28,6 +39,10 @@ struct TZeitraum {
 };
 
 enum class TZeitraumArt { Tage7, Tage14, Tage30, Tage90, Jahr, Alle, Frei };
+// Every period, in the order the choice lists them.
+inline constexpr TZeitraumArt AlleZeitraumarten[]
+    = {TZeitraumArt::Tage7, TZeitraumArt::Tage14, TZeitraumArt::Tage30, TZeitraumArt::Tage90,
+       TZeitraumArt::Jahr,  TZeitraumArt::Alle,   TZeitraumArt::Frei};
 
 // The name the choice shows, e.g. "Letzte 7 Tage".
 QString ZeitraumText(TZeitraumArt AArt);
@@ -40,10 +55,10 @@ TZeitraum ZeitraumFuer(TZeitraumArt AArt, const TDaten& ADaten, int AEnde);
 // A value as counted: trimmed, digits with at most one decimal separator ("," or ".") and an
 // optional leading sign; in a SummeJeTag field also a sum like "4+7", a split dose. Nothing for
 // an empty value (not counted) and for any other text (counted as not evaluable).
-std::optional<double> Messwert(const QString& AText, TFeldart AArt);
+std::optional<double> Messwert(QAnyStringView AText, TFeldart AArt);
 
 // A time of day in minutes after midnight from "7:30", "07:30" or "7.30"; nothing for other text.
-std::optional<int> Uhrzeit(const QString& AText);
+std::optional<int> Uhrzeit(QAnyStringView AText);
 
 // The indexes [first, last + 1) of the days inside AZeitraum; the days are sorted by date.
 std::pair<int, int> TageIm(const TDaten& ADaten, TZeitraum AZeitraum);

@@ -71,15 +71,6 @@ QString KurzesDatum(int ADatum)
 
 }
 
-std::optional<std::pair<double, double>> Zielbereich(TFeldart AArt)
-{
-    if (AArt == TFeldart::BlutzuckerMgdl)
-        return std::pair{70.0, 180.0};
-    if (AArt == TFeldart::BlutzuckerMmol)
-        return std::pair{3.9, 10.0};
-    return std::nullopt;
-}
-
 TVerlauf VerlaufBerechnen(const TDaten& ADaten, int AFeld, TFeldart AArt, TZeitraum AZeitraum)
 {
     if (AZeitraum.Von > AZeitraum.Bis)
@@ -105,7 +96,7 @@ TVerlauf VerlaufBerechnen(const TDaten& ADaten, int AFeld, TFeldart AArt, TZeitr
             const std::vector<QAnyStringView>& Z = Eintraege[size_t(q)];
             if (size_t(AFeld) >= Z.size())
                 continue;
-            if (const std::optional<double> W = Messwert(Z[size_t(AFeld)].toString(), AArt)) {
+            if (const std::optional<double> W = Messwert(Z[size_t(AFeld)], AArt)) {
                 Summe += *W;
                 ++n;
             }

@@ -34,9 +34,6 @@ struct TVerlauf {
 // SummeJeTag field the day's total. A day without a value is a gap, not zero.
 TVerlauf VerlaufBerechnen(const TDaten& ADaten, int AFeld, TFeldart AArt, TZeitraum AZeitraum);
 
-// The target band of a blood sugar kind: 70..180 mg/dL, 3.9..10.0 mmol/L; none for other kinds.
-std::optional<std::pair<double, double>> Zielbereich(TFeldart AArt);
-
 // What a step to day ATag (index into Punkte) says: "Mo., 30. November: Mittelwert 142, 5 Werte",
 // "Di., 01. Dezember: kein Wert"; for a SummeJeTag field "Summe 42, 3 Werte". Empty outside.
 QString PunktText(const TVerlauf& AVerlauf, int ATag);

@@ -20,12 +20,6 @@
 
 namespace {
 
-constexpr TZeitraumArt Zeitraumarten[]
-    = {TZeitraumArt::Tage7, TZeitraumArt::Tage14, TZeitraumArt::Tage30, TZeitraumArt::Tage90,
-       TZeitraumArt::Jahr,  TZeitraumArt::Alle,   TZeitraumArt::Frei};
-constexpr TFeldart Feldarten[] = {TFeldart::BlutzuckerMgdl, TFeldart::BlutzuckerMmol, TFeldart::SummeJeTag,
-                                  TFeldart::Mittelwert,     TFeldart::Uhrzeit,        TFeldart::NichtAuswerten};
-
 int Tag(TDatePicker* APicker)
 {
     return int(std::trunc(APicker->Datum()));
@@ -83,10 +77,10 @@ TZeitraumForm::TZeitraumForm(QWidget* AParent)
     Felder->setAccessibleName(QStringLiteral("Felder"));
     Art->setAccessibleName(QStringLiteral("Art des Feldes"));
     QStringList Namen;
-    for (TZeitraumArt Z : Zeitraumarten)
+    for (TZeitraumArt Z : AlleZeitraumarten)
         Namen << ZeitraumText(Z);
     Zeitraeume->setItems(Namen);
-    for (TFeldart F : Feldarten)
+    for (TFeldart F : AlleFeldarten)
         Art->addItem(FeldartText(F));
     for (TDatePicker* D : {Von, Bis}) {
         D->setMinDatum(ErstesDatum);
@@ -122,8 +116,7 @@ std::optional<TZeitraumWahl> TZeitraumForm::Waehlen(const QString& ATitel, const
     SchriftartZuweisen();
     std::optional<TZeitraumWahl> Wahl;
     if (ModalZeigen(*this) == QDialog::Accepted)
-        Wahl = TZeitraumWahl{Zeitraumarten[std::max(0, Zeitraeume->currentRow())], Zeitraum(), FArten,
-                             std::max(0, Felder->currentRow())};
+        Wahl = TZeitraumWahl{GewaehlteArt(), Zeitraum(), FArten, std::max(0, Felder->currentRow())};
     FDaten = nullptr;
     return Wahl;
 }
@@ -133,9 +126,14 @@ QString TZeitraumForm::FeldZeile(int ANr) const
     return QStringLiteral("%1: %2").arg(FDaten->Felder.value(ANr), FeldartText(FArten[ANr]));
 }
 
+TZeitraumArt TZeitraumForm::GewaehlteArt() const
+{
+    return AlleZeitraumarten[std::max(0, Zeitraeume->currentRow())];
+}
+
 TZeitraum TZeitraumForm::Zeitraum() const
 {
-    const TZeitraumArt Z = Zeitraumarten[std::max(0, Zeitraeume->currentRow())];
+    const TZeitraumArt Z = GewaehlteArt();
     if (Z == TZeitraumArt::Frei)
         return {Tag(Von), Tag(Bis)};
     return ZeitraumFuer(Z, *FDaten, FEnde);
@@ -144,7 +142,7 @@ TZeitraum TZeitraumForm::Zeitraum() const
 void TZeitraumForm::ZeitraumGewaehlt()
 {
     // The dates count only for a free period; otherwise Tab passes them by.
-    const bool FreiS = Zeitraeume->currentRow() == int(std::size(Zeitraumarten)) - 1;
+    const bool FreiS = GewaehlteArt() == TZeitraumArt::Frei;
     for (QWidget* W : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Von), static_cast<QWidget*>(Von->UpDown),
                        static_cast<QWidget*>(Label3), static_cast<QWidget*>(Bis), static_cast<QWidget*>(Bis->UpDown)})
         W->setEnabled(FreiS);
@@ -157,7 +155,7 @@ void TZeitraumForm::FeldGewaehlt()
     Art->setEnabled(Nr >= 0);
     if (Nr >= 0)
         Art->setCurrentIndex(
-            int(std::find(std::begin(Feldarten), std::end(Feldarten), FArten[Nr]) - std::begin(Feldarten)));
+            int(std::find(std::begin(AlleFeldarten), std::end(AlleFeldarten), FArten[Nr]) - std::begin(AlleFeldarten)));
 }
 
 void TZeitraumForm::ArtGewaehlt(int AIndex)
@@ -165,7 +163,7 @@ void TZeitraumForm::ArtGewaehlt(int AIndex)
     const int Nr = Felder->currentRow();
     if (Nr < 0 || AIndex < 0 || !FDaten)
         return;
-    FArten[Nr] = Feldarten[AIndex];
+    FArten[Nr] = AlleFeldarten[AIndex];
     QStringList Zeilen = Felder->Items();
     Zeilen[Nr] = FeldZeile(Nr);
     Felder->setItems(Zeilen);
@@ -174,7 +172,7 @@ void TZeitraumForm::ArtGewaehlt(int AIndex)
 
 void TZeitraumForm::accept()
 {
-    if (Zeitraeume->currentRow() == int(std::size(Zeitraumarten)) - 1) {
+    if (GewaehlteArt() == TZeitraumArt::Frei) {
         const TZeitraum Z = Zeitraum();
         QString Fehler;
         if (Z.Von > Z.Bis) {

@@ -49,6 +49,7 @@ private:
     void FeldGewaehlt();
     void ArtGewaehlt(int AIndex);
     QString FeldZeile(int ANr) const;
+    TZeitraumArt GewaehlteArt() const;
     // The period of the list's choice; for "Frei wählen" the two date boxes.
     TZeitraum Zeitraum() const;
 

@@ -142,16 +142,13 @@ QString Feldschluessel(const QString& AFeld)
     return QStringLiteral("Feldarten/") + QString::fromLatin1(QUrl::toPercentEncoding(AFeld));
 }
 
-// Stored by the kind's text, so a stored choice survives a reordered list of kinds.
-constexpr TFeldart AlleFeldarten[] = {TFeldart::BlutzuckerMgdl, TFeldart::BlutzuckerMmol, TFeldart::SummeJeTag,
-                                      TFeldart::Mittelwert,     TFeldart::Uhrzeit,        TFeldart::NichtAuswerten};
-
 }
 
 QList<TFeldart> FeldartenLaden(QSettings& S, const QStringList& AFelder, const QList<TFeldart>& AGeraten)
 {
     QList<TFeldart> Arten = AGeraten;
     for (int i = 0; i < AFelder.size() && i < Arten.size(); ++i) {
+        // Stored by the kind's text, so a stored choice survives a reordered list of kinds.
         const QString Text = S.value(Feldschluessel(AFelder[i])).toString();
         for (TFeldart A : AlleFeldarten) {
             if (FeldartText(A) == Text)

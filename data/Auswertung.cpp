@@ -586,6 +586,34 @@ QString FeldartText(TFeldart AArt)
     return u"Nicht auswerten"_s;
 }
 
+QLatin1StringView FeldartSchluessel(TFeldart AArt)
+{
+    switch (AArt) {
+    case TFeldart::BlutzuckerMgdl:
+        return "mgdl"_L1;
+    case TFeldart::BlutzuckerMmol:
+        return "mmol"_L1;
+    case TFeldart::SummeJeTag:
+        return "summe"_L1;
+    case TFeldart::Mittelwert:
+        return "mittel"_L1;
+    case TFeldart::Uhrzeit:
+        return "uhrzeit"_L1;
+    case TFeldart::NichtAuswerten:
+        break;
+    }
+    return "nicht"_L1;
+}
+
+std::optional<TFeldart> FeldartAusSchluessel(QStringView ASchluessel)
+{
+    for (TFeldart A : AlleFeldarten) {
+        if (ASchluessel == FeldartSchluessel(A))
+            return A;
+    }
+    return std::nullopt;
+}
+
 TFeldart FeldartRaten(const TDaten& ADaten, int AFeld)
 {
     if (AFeld < 0 || AFeld >= ADaten.Felder.size())

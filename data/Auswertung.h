@@ -27,6 +27,12 @@ std::optional<std::pair<double, double>> Zielbereich(TFeldart AArt);
 // The name the choice shows, e.g. "Blutzucker in mg/dL".
 QString FeldartText(TFeldart AArt);
 
+// A key that names the kind in stored settings and stays when its text changes: "mgdl", "mmol",
+// "summe", "mittel", "uhrzeit", "nicht".
+QLatin1StringView FeldartSchluessel(TFeldart AArt);
+// The kind of a stored key; nothing for a key that names no kind.
+std::optional<TFeldart> FeldartAusSchluessel(QStringView ASchluessel);
+
 // The kind of field AFeld guessed from its name and, where the name does not tell, its values.
 TFeldart FeldartRaten(const TDaten& ADaten, int AFeld);
 // The same for every field, in the order of the field names.

@@ -24,7 +24,7 @@ package: build
 	cd $(BUILD) && cpack
 
 bench: build
-	for b in $(BUILD)/bench/bench_*; do $$b; done
+	./scripts/bench.sh $(BUILD)/bench
 
 windows:
 	JOBS=$(JOBS) ./scripts/windows.sh

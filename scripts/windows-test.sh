@@ -6,6 +6,27 @@ cd "$(dirname "$0")/.."
 BUILD=${BUILD_WIN:-build-win}
 KIT=${KIT:-$(sed -n 's|^Qt6_DIR:PATH=\(.*\)/lib/cmake/Qt6$|\1|p' "$BUILD/CMakeCache.txt")}
 
+# Most Windows machines have a printer: the tests run with one, a CUPS queue that Wine passes on
+# as a printer of the system's own. Only root can start the scheduler; elsewhere it runs or not.
+DRUCKER=Merovan-Test
+planer_laeuft() { lpstat -r 2>/dev/null | grep -qx "scheduler is running"; }
+if [ "$(id -u)" -eq 0 ] && ! planer_laeuft; then
+  mkdir -p /run/cups
+  cupsd
+  for _ in $(seq 50); do planer_laeuft && break; sleep 0.1; done
+  CUPSD_GESTARTET=1
+fi
+if planer_laeuft && [ "$(id -u)" -eq 0 ]; then
+  lpadmin -p "$DRUCKER" -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_noopt.ppd
+fi
+echo "Printers under Wine: $(lpstat -e 2>/dev/null | tr '\n' ' ' || true)"
+aufraeumen() {
+  wineserver -k 2>/dev/null || true
+  [ "$(id -u)" -eq 0 ] && lpadmin -x "$DRUCKER" 2>/dev/null || true
+  [ -n "${CUPSD_GESTARTET:-}" ] && pkill -x cupsd 2>/dev/null || true
+}
+trap aufraeumen EXIT
+
 # One prefix for all tests, made once; a persistent server, or every test waits 2.5 s on
 # Wine's helpers holding CTest's pipes.
 export WINEPREFIX=$PWD/$BUILD/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPATH="$KIT/bin"
@@ -13,7 +34,6 @@ export WINEARCH=win64
 unset DISPLAY
 wineserver -p 2>/dev/null || true  # one left running for this prefix serves as well
 [ -f "$WINEPREFIX/system.reg" ] || wineboot --init > /dev/null 2>&1
-trap 'wineserver -k 2>/dev/null || true' EXIT
 wine cmd /c exit > /dev/null 2>&1
 
 # The end-to-end test compares the saved diary with the Linux program's, where one is built.

@@ -11,7 +11,7 @@ VERSION=$(sed -n 's/^project(Merovan VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
 PAKETE=(cmake ninja-build zip unzip g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
         binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev qt6-base-dev-tools nsis
-        wine wine64 xvfb xdotool fonts-liberation python3)
+        wine wine64 xvfb xdotool fonts-liberation python3 cups printer-driver-cups-pdf)
 . scripts/pakete.sh
 pakete_installieren "${PAKETE[@]}"
 

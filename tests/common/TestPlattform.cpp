@@ -289,21 +289,21 @@ private Q_SLOTS:
         QCOMPARE(F.Farbe, QColor(Qt::red));
 
         QPrinter Drucker;
-        // Qt's Windows print dialog shows only for a printer of the system's own; where there is none
-        // (Wine without printers) it refuses at once, as the program's check for a printer does first.
 #ifdef Q_OS_WIN
-        const bool DialogS = Drucker.outputFormat() == QPrinter::NativeFormat;
+        // Windows' print dialog is the system's own, no widget of Qt's: no key of a test reaches it,
+        // so it is not opened here. It shows where the system has a printer of its own, which is what
+        // the program asks first; without one it refuses at once.
+        QCOMPARE(P.DruckerVorhanden(), Drucker.outputFormat() == QPrinter::NativeFormat);
+        if (Drucker.outputFormat() != QPrinter::NativeFormat)
+            QVERIFY(!P.DruckDialog(nullptr, Drucker));
 #else
-        const bool DialogS = true;
-#endif
-        if (DialogS) {
-            BeimNaechstenDialog([](QWidget* W) {
-                QVERIFY(qobject_cast<QPrintDialog*>(W));
-                qobject_cast<QDialog*>(W)->reject();
-            });
-        }
+        BeimNaechstenDialog([](QWidget* W) {
+            QVERIFY(qobject_cast<QPrintDialog*>(W));
+            qobject_cast<QDialog*>(W)->reject();
+        });
         QVERIFY(!P.DruckDialog(nullptr, Drucker));
         P.DruckerVorhanden();  // answers without a printer system, whatever it says
+#endif
     }
 
     void KlangWartetNichtUndSchweigtBeiFehlern()

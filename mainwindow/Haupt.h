@@ -280,7 +280,6 @@ private:
     QPointer<TFeldEdit> FFokusZiel;
     QTimer FFokusUhr;
     void FokusAnkommen();
-    static void TextZeigen(TFeldEdit* AEdit, const QString& AText);
     int StatusHoehe() const;
     int Panel0Breite() const;  // one line, or two when a large font wraps the hint
 

@@ -120,17 +120,64 @@ TForm1::TForm1(const QString& AStartDatei)
     setTagNr(0);
     QDir().mkpath(DatenOrdner());
 
-    // The dialogs, once for the program's life, in the order the program creates its windows.
-    FelderForm = new TFelderForm(this);
-    DatumlisteForm = new TDatumlisteForm(this);
-    GeheDatumForm = new TGeheDatumForm(this);
-    SuchenForm = new TSuchenForm(this);
-    ReAnsichtForm = new TReAnsichtForm(this);
-    ZeitraumForm = new TZeitraumForm(this);
-    VerlaufForm = new TVerlaufForm(this);
-    HintergrundForm = new THintergrundForm(this, DialogKnopfBreite, DialogRand);
-    HintergrundForm->setHintergrundNr(1);
-    Hintergrundfarbe() = HintergrundForm->HintergrundFarbe();
+    // The start needs only the background colour, not its dialog.
+    Hintergrundfarbe() = THintergrundForm::Farbe(FHintergrundNr);
+}
+
+namespace {
+
+template <class T, class... TArgs>
+T& BeiBedarf(T*& AForm, QWidget* AOwner, TArgs... AArgs)
+{
+    if (!AForm)
+        AForm = new T(AOwner, AArgs...);
+    return *AForm;
+}
+
+}
+
+TFelderForm& TForm1::FelderForm()
+{
+    return BeiBedarf(FFelderForm, this);
+}
+
+TDatumlisteForm& TForm1::DatumlisteForm()
+{
+    return BeiBedarf(FDatumlisteForm, this);
+}
+
+TGeheDatumForm& TForm1::GeheDatumForm()
+{
+    return BeiBedarf(FGeheDatumForm, this);
+}
+
+TSuchenForm& TForm1::SuchenForm()
+{
+    return BeiBedarf(FSuchenForm, this);
+}
+
+TReAnsichtForm& TForm1::ReAnsichtForm()
+{
+    return BeiBedarf(FReAnsichtForm, this);
+}
+
+TZeitraumForm& TForm1::ZeitraumForm()
+{
+    return BeiBedarf(FZeitraumForm, this);
+}
+
+TVerlaufForm& TForm1::VerlaufForm()
+{
+    return BeiBedarf(FVerlaufForm, this);
+}
+
+THintergrundForm& TForm1::HintergrundForm()
+{
+    if (!FHintergrundForm) {
+        BeiBedarf(FHintergrundForm, this, DialogKnopfBreite, DialogRand);
+        FHintergrundForm->setHintergrundNr(FHintergrundNr);
+    }
+    return *FHintergrundForm;
 }
 
 TForm1::~TForm1()

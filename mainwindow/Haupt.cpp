@@ -337,12 +337,14 @@ void TForm1::EditInDaten()
     const QStringList Alt = T.Eintrag(FTagDatenNr - 1);
     QStringList Neu = Alt;
     for (int k = 0; k < MaxEditNr; ++k) {
-        const TFeldEdit* E = FEdits[size_t(k + 1)];
+        TFeldEdit* E = FEdits[size_t(k + 1)];
         if (!E->VomBenutzerGeaendert())
             continue;
         while (Neu.size() <= k)
             Neu.append(QString());
         Neu[k] = Gestutzt(E->text());
+        // Changed back later, it is stored again.
+        E->Uebernommen();
     }
     if (Neu != Alt)
         T.TagDaten()[FTagDatenNr - 1] = Neu;

@@ -4,7 +4,6 @@
 
 #include "Auswertung.h"
 #include "Einstellungen.h"
-#include "LuUtilsGui.h"
 #include "Plattform.h"
 #include "VerlaufFenster.h"
 #include "Zeitraum.h"

@@ -51,6 +51,7 @@ void TFeldEdit::setGrenze(int AGrenze)
 void TFeldEdit::Zeigen(const QString& AText)
 {
     FGezeigt = AText;
+    FUebernommen = AText;
     FGehalten.clear();
     // Room first: setText cuts to the maximum length.
     if (AText.size() > maxLength())

@@ -26,8 +26,11 @@ public:
     void setGrenze(int AGrenze);
     // Shows the program's value AText whole; the box counts as unchanged until the user edits it.
     void Zeigen(const QString& AText);
-    // Whether the text is no longer the one Zeigen put there: only then is it the user's value.
-    bool VomBenutzerGeaendert() const { return text() != FGezeigt; }
+    // Whether the text differs from what the diary holds for the box, as Zeigen put it there or
+    // Uebernommen marked it: only then is it the user's value, to be stored.
+    bool VomBenutzerGeaendert() const { return text() != FUebernommen; }
+    // The text is now the diary's: after it was stored.
+    void Uebernommen() { FUebernommen = text(); }
 
 protected:
     void focusInEvent(QFocusEvent* AEvent) override;
@@ -39,6 +42,7 @@ private:
 
     int FGrenze = 0;
     QString FGezeigt;
+    QString FUebernommen;
     // The text before the edit being checked, and (hashed) the long texts held since Zeigen,
     // which undo and redo may bring back.
     QString FVorher;

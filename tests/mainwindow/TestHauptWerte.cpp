@@ -219,6 +219,25 @@ private Q_SLOTS:
         QCOMPARE(D.Tag(0).Eintrag(0), QStringList{Gespeichert});
         QCOMPARE(D.Ident(THauptZugang::SaveDaten(*F)), Gespeichert == Wert);
     }
+
+    // An entry with fewer lines than rows stays so while it is only looked at; a value typed into a
+    // row beyond its lines pads it up to that row.
+    void KurzerEintrag()
+    {
+        QVERIFY(Zeigen(*F, *P, {u"A"_s, u"B"_s, u"C"_s}, {1}, 1, 1));
+        TDaten& D = THauptZugang::Daten(*F);
+        D.Tag(0).TagDaten()[0] = QStringList{u"95"_s};
+        THauptZugang::SaveDaten(*F).Assign(D);
+        THauptZugang::EditZuweisen(*F);
+        QCOMPARE(Boxen(*F), u"95||"_s);
+        THauptZugang::EditInDaten(*F);
+        QCOMPARE(D.Tag(0).Eintrag(0), QStringList{u"95"_s});
+        Feld(*F, 2)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 2));
+        QTest::keyClicks(Feld(*F, 2), u"4"_s);
+        THauptZugang::EditInDaten(*F);
+        QCOMPARE(D.Tag(0).Eintrag(0), (QStringList{u"95"_s, u"4"_s}));
+    }
 };
 
 MEROVAN_GUI_TEST_MAIN(TestHauptWerte)

@@ -3,7 +3,9 @@
 // and one with a menu and eleven edit boxes. "--speicher N" prints the memory a
 // started program holds with an N-day diary above an empty start, each in a fresh process;
 // "--prozess" times whole processes from start to quit: the program with a ten-year diary
-// against the bare window with a menu and eleven edit boxes.
+// against the bare window with a menu and eleven edit boxes. "--zehn-jahre FILE" writes that
+// diary, "--einmal-start FILE" is one such start and "--einmal-fenster" the bare window, for a
+// profiler.
 
 #include "GrossesTagebuch.h"
 #include "HauptZugang.h"
@@ -166,6 +168,12 @@ int main(int argc, char** argv)
         QApplication App(argc, argv);
         MenuUndFelderZeigen();
         return 0;
+    }
+    // The ten-year diary the process figures start with, kept as a file for a profiler's run of
+    // "--einmal-start".
+    if (argc == 3 && std::strcmp(argv[1], "--zehn-jahre") == 0) {
+        QCoreApplication App(argc, argv);
+        return GrossesTagebuch(3650).SaveToFile(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }
     if (argc == 3 && std::strcmp(argv[1], "--einmal-start") == 0) {
         QApplication App(argc, argv);

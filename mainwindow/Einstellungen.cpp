@@ -115,7 +115,7 @@ TEinstellungen TEinstellungen::Laden(const QSettings& S, const QString& AStartDa
     // A row that is not a number is the default; one outside the list the first row.
     const std::optional<qint64> Zeile = Zahl(S, WertHintColor);
     const int Standard = Einstellungstabelle[WertHintColor].Standard.toInt();
-    E.HintergrundNr = !Zeile ? Standard : *Zeile < 0 || *Zeile > 18 ? 0 : int(*Zeile);
+    E.HintergrundNr = !Zeile ? Standard : *Zeile < 0 || *Zeile >= HintergrundZeilen ? 0 : int(*Zeile);
     return E;
 }
 
@@ -142,28 +142,53 @@ QString Feldschluessel(const QString& AFeld)
     return QStringLiteral("Feldarten/") + QString::fromLatin1(QUrl::toPercentEncoding(AFeld));
 }
 
+// Version 1.02 stored a kind by the text its choice showed then. Those texts, fixed here, keep a
+// user's choices when the texts shown change.
+struct TAlteFeldart {
+    QLatin1StringView Text;
+    TFeldart Art;
+};
+constexpr TAlteFeldart AlteFeldarten[]{
+    {QLatin1StringView("Blutzucker in mg/dL"), TFeldart::BlutzuckerMgdl},
+    {QLatin1StringView("Blutzucker in mmol/L"), TFeldart::BlutzuckerMmol},
+    {QLatin1StringView("Summe je Tag"), TFeldart::SummeJeTag},
+    {QLatin1StringView("Mittelwert"), TFeldart::Mittelwert},
+    {QLatin1StringView("Uhrzeit"), TFeldart::Uhrzeit},
+    {QLatin1StringView("Nicht auswerten"), TFeldart::NichtAuswerten},
+};
+
+std::optional<TFeldart> GespeicherteFeldart(const QString& AWert)
+{
+    if (const std::optional<TFeldart> Art = FeldartAusSchluessel(AWert))
+        return Art;
+    for (const TAlteFeldart& Alt : AlteFeldarten) {
+        if (AWert == Alt.Text)
+            return Alt.Art;
+    }
+    return std::nullopt;
+}
+
 }
 
 QList<TFeldart> FeldartenLaden(QSettings& S, const QStringList& AFelder, const QList<TFeldart>& AGeraten)
 {
     QList<TFeldart> Arten = AGeraten;
     for (int i = 0; i < AFelder.size() && i < Arten.size(); ++i) {
-        // Stored by the kind's text, so a stored choice survives a reordered list of kinds.
-        const QString Text = S.value(Feldschluessel(AFelder[i])).toString();
-        for (TFeldart A : AlleFeldarten) {
-            if (FeldartText(A) == Text)
-                Arten[i] = A;
-        }
+        if (const std::optional<TFeldart> Art = GespeicherteFeldart(S.value(Feldschluessel(AFelder[i])).toString()))
+            Arten[i] = *Art;
     }
     return Arten;
 }
 
-bool FeldartenSpeichern(QSettings& S, const QStringList& AFelder, const QList<TFeldart>& AArten)
+bool FeldartenSpeichern(QSettings& S, const QStringList& AFelder, const QList<TFeldart>& AAngeboten,
+                        const QList<TFeldart>& AGewaehlt)
 {
     if (!S.isWritable())
         return false;
-    for (int i = 0; i < AFelder.size() && i < AArten.size(); ++i)
-        S.setValue(Feldschluessel(AFelder[i]), FeldartText(AArten[i]));
+    for (int i = 0; i < AFelder.size() && i < AGewaehlt.size(); ++i) {
+        if (i >= AAngeboten.size() || AGewaehlt[i] != AAngeboten[i])
+            S.setValue(Feldschluessel(AFelder[i]), QString(FeldartSchluessel(AGewaehlt[i])));
+    }
     S.sync();
     return S.status() == QSettings::NoError;
 }

@@ -26,8 +26,14 @@ struct TEinstellungen {
     bool Speichern(QSettings& S) const;
 };
 
-// The kinds the user chose for the evaluations, by field name; a field without a stored kind
-// takes the guessed one from AGeraten.
+// The rows of the background colour dialog: 0 to HintergrundZeilen - 1.
+inline constexpr int HintergrundZeilen = 19;
+
+// The kinds the user chose for the evaluations, by field name; a field without a stored kind, or
+// with one that names no kind, takes the guessed one from AGeraten.
 QList<TFeldart> FeldartenLaden(QSettings& S, const QStringList& AFelder, const QList<TFeldart>& AGeraten);
-// false when the store cannot be written or did not take the values.
-bool FeldartenSpeichern(QSettings& S, const QStringList& AFelder, const QList<TFeldart>& AArten);
+// Stores the kind of each field the user chose: those of AGewaehlt that differ from AAngeboten, what
+// the choice offered. The others stay unstored, so their guess follows the diary. false when the
+// store cannot be written or did not take the values.
+bool FeldartenSpeichern(QSettings& S, const QStringList& AFelder, const QList<TFeldart>& AAngeboten,
+                        const QList<TFeldart>& AGewaehlt);

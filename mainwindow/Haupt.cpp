@@ -120,17 +120,64 @@ TForm1::TForm1(const QString& AStartDatei)
     setTagNr(0);
     QDir().mkpath(DatenOrdner());
 
-    // The dialogs, once for the program's life, in the order the program creates its windows.
-    FelderForm = new TFelderForm(this);
-    DatumlisteForm = new TDatumlisteForm(this);
-    GeheDatumForm = new TGeheDatumForm(this);
-    SuchenForm = new TSuchenForm(this);
-    ReAnsichtForm = new TReAnsichtForm(this);
-    ZeitraumForm = new TZeitraumForm(this);
-    VerlaufForm = new TVerlaufForm(this);
-    HintergrundForm = new THintergrundForm(this, DialogKnopfBreite, DialogRand);
-    HintergrundForm->setHintergrundNr(1);
-    Hintergrundfarbe() = HintergrundForm->HintergrundFarbe();
+    // The start needs only the background colour, not its dialog.
+    Hintergrundfarbe() = THintergrundForm::Farbe(FHintergrundNr);
+}
+
+namespace {
+
+template <class T, class... TArgs>
+T& BeiBedarf(T*& AForm, QWidget* AOwner, TArgs... AArgs)
+{
+    if (!AForm)
+        AForm = new T(AOwner, AArgs...);
+    return *AForm;
+}
+
+}
+
+TFelderForm& TForm1::FelderForm()
+{
+    return BeiBedarf(FFelderForm, this);
+}
+
+TDatumlisteForm& TForm1::DatumlisteForm()
+{
+    return BeiBedarf(FDatumlisteForm, this);
+}
+
+TGeheDatumForm& TForm1::GeheDatumForm()
+{
+    return BeiBedarf(FGeheDatumForm, this);
+}
+
+TSuchenForm& TForm1::SuchenForm()
+{
+    return BeiBedarf(FSuchenForm, this);
+}
+
+TReAnsichtForm& TForm1::ReAnsichtForm()
+{
+    return BeiBedarf(FReAnsichtForm, this);
+}
+
+TZeitraumForm& TForm1::ZeitraumForm()
+{
+    return BeiBedarf(FZeitraumForm, this);
+}
+
+TVerlaufForm& TForm1::VerlaufForm()
+{
+    return BeiBedarf(FVerlaufForm, this);
+}
+
+THintergrundForm& TForm1::HintergrundForm()
+{
+    if (!FHintergrundForm) {
+        BeiBedarf(FHintergrundForm, this, DialogKnopfBreite, DialogRand);
+        FHintergrundForm->setHintergrundNr(FHintergrundNr);
+    }
+    return *FHintergrundForm;
 }
 
 TForm1::~TForm1()
@@ -144,7 +191,7 @@ TForm1::~TForm1()
 void TForm1::setDatum(int ADatum)
 {
     FDatum = ADatum;
-    TextZeigen(FEdits[0], DatumText(ADatum));
+    FEdits[0]->Zeigen(DatumText(ADatum));
     FEdits[0]->GanzMarkieren();
 }
 
@@ -247,14 +294,14 @@ void TForm1::CaptionZuweisen(bool SetFocusS)
         TFeldEdit* E = FEdits[size_t(j)];
         QLabel* L = FLabels[size_t(j)];
         if (j > Felder) {
-            E->clear();
+            E->Zeigen(QString());
             E->hide();
             L->clear();
             L->hide();
             continue;
         }
         ++MaxEditNr;
-        E->setMaxLength(5);
+        E->setGrenze(5);
         E->Tag = j;
         E->show();
         // A "&" in a field name is text, not an access key.
@@ -264,13 +311,6 @@ void TForm1::CaptionZuweisen(bool SetFocusS)
     SchalterEinrichten();
     if (SetFocusS)
         EditSetFocus(0);
-}
-
-void TForm1::TextZeigen(TFeldEdit* AEdit, const QString& AText)
-{
-    // An unchanged box keeps its paint (a line edit costs a quarter millisecond to draw).
-    if (AEdit->text() != AText)
-        AEdit->setText(AText);
 }
 
 void TForm1::EditZuweisen()
@@ -283,7 +323,7 @@ void TForm1::EditZuweisen()
     const QStringList Eintrag
         = FTagNr != 0 && FTagDatenNr != 0 ? Daten.Tag(FTagNr - 1).Eintrag(FTagDatenNr - 1) : QStringList();
     for (int k = 0; k < MaxEditNr; ++k)
-        TextZeigen(FEdits[size_t(k + 1)], Eintrag.value(k));
+        FEdits[size_t(k + 1)]->Zeigen(Eintrag.value(k));
 }
 
 void TForm1::EditInDaten()
@@ -292,13 +332,19 @@ void TForm1::EditInDaten()
         return;
     TTag& T = Daten.Tag(FTagNr - 1);
     T.Datum = FDatum;
-    // Compared first: a day only looked at stays as it was loaded.
+    // Only the boxes the user changed: a value only looked at stays as the file holds it, however
+    // long and with its blanks, and an entry with fewer lines than rows is not padded.
     const QStringList Alt = T.Eintrag(FTagDatenNr - 1);
     QStringList Neu = Alt;
     for (int k = 0; k < MaxEditNr; ++k) {
-        if (Neu.size() <= k)
+        TFeldEdit* E = FEdits[size_t(k + 1)];
+        if (!E->VomBenutzerGeaendert())
+            continue;
+        while (Neu.size() <= k)
             Neu.append(QString());
-        Neu[k] = Gestutzt(FEdits[size_t(k + 1)]->text());
+        Neu[k] = Gestutzt(E->text());
+        // Changed back later, it is stored again.
+        E->Uebernommen();
     }
     if (Neu != Alt)
         T.TagDaten()[FTagDatenNr - 1] = Neu;

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -214,7 +215,7 @@ private:
     // The background row; every write applies the font and the colour and lays the window out.
     int HintergrundNr() const;
     void setHintergrundNr(int ANr);
-    THintergrundForm* HintergrundForm;
+    int FHintergrundNr = 1;
     QMenu* MenuAns;
     QAction* MenuAnsSchriftart;
     QAction* MenuAnsHintergrund;
@@ -230,14 +231,27 @@ private:
     QPointer<THistorieForm> HistorieForm;  // made when first shown
     void MenuHilfeClick();
 
-    // The dialogs the commands open, created once with the window.
-    TFelderForm* FelderForm;
-    TDatumlisteForm* DatumlisteForm;
-    TGeheDatumForm* GeheDatumForm;
-    TSuchenForm* SuchenForm;
-    TReAnsichtForm* ReAnsichtForm;
-    TZeitraumForm* ZeitraumForm;
-    TVerlaufForm* VerlaufForm;
+    // The dialogs the commands open, each built when first used and then kept: a start builds
+    // none of them, so the first window comes sooner.
+    TFelderForm& FelderForm();
+    TDatumlisteForm& DatumlisteForm();
+    TGeheDatumForm& GeheDatumForm();
+    TSuchenForm& SuchenForm();
+    TReAnsichtForm& ReAnsichtForm();
+    TZeitraumForm& ZeitraumForm();
+    TVerlaufForm& VerlaufForm();
+    THintergrundForm& HintergrundForm();
+    TFelderForm* FFelderForm = nullptr;
+    TDatumlisteForm* FDatumlisteForm = nullptr;
+    TGeheDatumForm* FGeheDatumForm = nullptr;
+    TSuchenForm* FSuchenForm = nullptr;
+    TReAnsichtForm* FReAnsichtForm = nullptr;
+    TZeitraumForm* FZeitraumForm = nullptr;
+    TVerlaufForm* FVerlaufForm = nullptr;
+    THintergrundForm* FHintergrundForm = nullptr;
+    // The report view with ATitel, the days its table is saved from and AText; shown modally, then
+    // the focus goes back where the command found it.
+    void BerichtZeigen(const QString& ATitel, std::unique_ptr<TDaten> ATage, const QString& AText);
 
     // Day and entry commands.
     void NeuerTag();
@@ -280,7 +294,6 @@ private:
     QPointer<TFeldEdit> FFokusZiel;
     QTimer FFokusUhr;
     void FokusAnkommen();
-    static void TextZeigen(TFeldEdit* AEdit, const QString& AText);
     int StatusHoehe() const;
     int Panel0Breite() const;  // one line, or two when a large font wraps the hint
 

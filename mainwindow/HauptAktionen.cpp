@@ -99,7 +99,7 @@ void TForm1::GeheZuTag(int ANr)
 
 int TForm1::DatumEingeben(int ADatum, int ANr)
 {
-    return GeheDatumForm->DatumEingeben(ADatum, ANr);
+    return GeheDatumForm().DatumEingeben(ADatum, ANr);
 }
 
 void TForm1::MenuAktNeuerTagClick()
@@ -167,7 +167,7 @@ void TForm1::NeuerEintrag()
 bool TForm1::FelderOk()
 {
     MerkActiveControl = QApplication::focusWidget();
-    const std::optional<QStringList> Felder = FelderForm->FelderEingeben(Daten.Felder);
+    const std::optional<QStringList> Felder = FelderForm().FelderEingeben(Daten.Felder);
     if (!Felder) {
         SetActiveControl();
         return false;
@@ -188,7 +188,7 @@ void TForm1::Button1Click()
     if (FTagNr == 0)
         return;
     MerkActiveControl = QApplication::focusWidget();
-    const std::optional<QString> Kommentar = FelderForm->KommentarEingeben(
+    const std::optional<QString> Kommentar = FelderForm().KommentarEingeben(
         QStringLiteral("Kommentar zum %1").arg(Edit(0)->text()), Daten.Tag(FTagNr - 1).Kommentar);
     if (Kommentar)
         Daten.Tag(FTagNr - 1).Kommentar = Gestutzt(*Kommentar) + QStringLiteral("\r\n");

@@ -4,9 +4,7 @@
 
 #include "Auswertung.h"
 #include "Einstellungen.h"
-#include "LuUtilsGui.h"
 #include "Plattform.h"
-#include "ReAnsicht.h"
 #include "VerlaufFenster.h"
 #include "Zeitraum.h"
 
@@ -22,16 +20,13 @@ std::optional<TZeitraumWahl> TForm1::ZeitraumWaehlen(const QString& ATitel, bool
     int Feld = 0;
     if (AVerlaufS) {
         // The first blood sugar field, else the first that is evaluated at all.
-        const auto Blutzucker
-            = [](TFeldart A) { return A == TFeldart::BlutzuckerMgdl || A == TFeldart::BlutzuckerMmol; };
-        const auto Gezaehlt = [](TFeldart A) { return A != TFeldart::NichtAuswerten && A != TFeldart::Uhrzeit; };
-        const auto B = std::find_if(Arten.begin(), Arten.end(), Blutzucker);
-        const auto G = std::find_if(Arten.begin(), Arten.end(), Gezaehlt);
+        const auto B = std::find_if(Arten.begin(), Arten.end(), IstBlutzucker);
+        const auto G = std::find_if(Arten.begin(), Arten.end(), Ausgewertet);
         Feld = B != Arten.end() ? int(B - Arten.begin()) : G != Arten.end() ? int(G - Arten.begin()) : 0;
     }
-    std::optional<TZeitraumWahl> Wahl = ZeitraumForm->Waehlen(ATitel, Daten, FDatum, Arten, Feld);
-    // The kinds come back at the next evaluation, also of another diary with the same names.
-    if (Wahl && Wahl->Arten != Arten && !FeldartenSpeichern(S, Daten.Felder, Wahl->Arten))
+    std::optional<TZeitraumWahl> Wahl = ZeitraumForm().Waehlen(ATitel, Daten, FDatum, Arten, Feld);
+    // The kinds chosen come back at the next evaluation, also of another diary with the same names.
+    if (Wahl && Wahl->Arten != Arten && !FeldartenSpeichern(S, Daten.Felder, Arten, Wahl->Arten))
         EinstellungsfehlerMelden(S);
     return Wahl;
 }
@@ -53,12 +48,7 @@ void TForm1::MenuAktAuswertungClick()
     const auto [Erster, Ende] = TageIm(Daten, Wahl->Zeitraum);
     Tage->Liste.erase(Tage->Liste.begin() + Ende, Tage->Liste.end());
     Tage->Liste.erase(Tage->Liste.begin(), Tage->Liste.begin() + Erster);
-    ReAnsichtForm->setWindowTitle(QStringLiteral("Auswertung"));
-    ReAnsichtForm->SchriftartZuweisen();
-    ReAnsichtForm->setTage(std::move(Tage));
-    ReAnsichtForm->setText(Bericht);
-    ModalZeigen(*ReAnsichtForm);
-    SetActiveControl();
+    BerichtZeigen(QStringLiteral("Auswertung"), std::move(Tage), Bericht);
 }
 
 void TForm1::MenuAktVerlaufClick()
@@ -69,12 +59,12 @@ void TForm1::MenuAktVerlaufClick()
     const std::optional<TZeitraumWahl> Wahl = ZeitraumWaehlen(QStringLiteral("Verlauf"), true);
     if (Wahl) {
         const TFeldart Art = Wahl->Arten.value(Wahl->Feld, TFeldart::NichtAuswerten);
-        if (Art == TFeldart::NichtAuswerten || Art == TFeldart::Uhrzeit)
+        if (!Ausgewertet(Art))
             Plattform().Information(QStringLiteral("Das Feld \"%1\" wird als \"%2\" nicht ausgewertet. Bitte wählen "
                                                    "Sie für den Verlauf ein Feld mit Werten.")
                                         .arg(Daten.Felder.value(Wahl->Feld), FeldartText(Art)));
         else
-            VerlaufForm->Zeigen(Daten, Wahl->Feld, Art, Wahl->Zeitraum);
+            VerlaufForm().Zeigen(Daten, Wahl->Feld, Art, Wahl->Zeitraum);
     }
     SetActiveControl();
 }

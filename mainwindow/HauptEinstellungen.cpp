@@ -64,13 +64,16 @@ void TForm1::RegistryLadenSpeichern(bool LadenS)
 
 int TForm1::HintergrundNr() const
 {
-    return HintergrundForm->HintergrundNr();
+    return FHintergrundNr;
 }
 
 void TForm1::setHintergrundNr(int ANr)
 {
-    HintergrundForm->setHintergrundNr(ANr);
-    Hintergrundfarbe() = HintergrundForm->HintergrundFarbe();
+    // A row outside the list is the first, as the dialog takes it.
+    FHintergrundNr = ANr < 0 || ANr >= HintergrundZeilen ? 0 : ANr;
+    if (FHintergrundForm)
+        FHintergrundForm->setHintergrundNr(FHintergrundNr);
+    Hintergrundfarbe() = THintergrundForm::Farbe(FHintergrundNr);
     SchriftartZuweisen();
     // The change history, if open, follows at once; the dialogs take it when they show next.
     if (HistorieForm)
@@ -105,12 +108,12 @@ void TForm1::MenuAnsHintergrundClick()
 {
     MerkActiveControl = QApplication::focusWidget();
     const int Vorher = HintergrundNr();
-    if (const std::optional<int> Zeile = HintergrundForm->ZeileWaehlen(Benutzerschrift(), Hintergrundfarbe())) {
+    if (const std::optional<int> Zeile = HintergrundForm().ZeileWaehlen(Benutzerschrift(), Hintergrundfarbe())) {
         if (KontrastAnnehmen(Benutzerschrift().Farbe, THintergrundForm::Farbe(*Zeile))) {
             setHintergrundNr(*Zeile);
             RegistryLadenSpeichern(false);
         } else {
-            HintergrundForm->setHintergrundNr(Vorher);
+            HintergrundForm().setHintergrundNr(Vorher);
         }
     }
     SetActiveControl();

@@ -15,7 +15,7 @@
 void TForm1::MenuAktSucheClick()
 {
     MerkActiveControl = QApplication::focusWidget();
-    if (const std::optional<int> Nr = SuchenForm->TagSuchen(Daten))
+    if (const std::optional<int> Nr = SuchenForm().TagSuchen(Daten))
         GeheZuTag(*Nr);
     else
         SetActiveControl();
@@ -31,10 +31,16 @@ void TForm1::MenuAktTagesansichtClick(TUebersichtArt AArt)
     std::unique_ptr<TDaten> Tage(new TDaten(Uebersichtstage(Daten, FTagNr - 1, AArt)));
     const QString Bericht = Tage->TabellenStr();
     const QString& Titel = UebersichtTitel[size_t(AArt) - 1];
-    ReAnsichtForm->setWindowTitle(Titel.contains(QLatin1String("%1")) ? Titel.arg(Edit(0)->text()) : Titel);
-    ReAnsichtForm->SchriftartZuweisen();
-    ReAnsichtForm->setTage(std::move(Tage));
-    ReAnsichtForm->setText(Bericht);
-    ModalZeigen(*ReAnsichtForm);
+    BerichtZeigen(Titel.contains(QLatin1String("%1")) ? Titel.arg(Edit(0)->text()) : Titel, std::move(Tage), Bericht);
+}
+
+void TForm1::BerichtZeigen(const QString& ATitel, std::unique_ptr<TDaten> ATage, const QString& AText)
+{
+    TReAnsichtForm& R = ReAnsichtForm();
+    R.setWindowTitle(ATitel);
+    R.SchriftartZuweisen();
+    R.setTage(std::move(ATage));
+    R.setText(AText);
+    ModalZeigen(R);
     SetActiveControl();
 }

@@ -109,7 +109,7 @@ void TForm1::MenuSprungWocheZurueckClick()
 void TForm1::MenuSprungGeheZuTagClick()
 {
     MerkActiveControl = QApplication::focusWidget();
-    if (const std::optional<int> Nr = DatumlisteForm->TagWaehlen(Daten, FTagNr - 1))
+    if (const std::optional<int> Nr = DatumlisteForm().TagWaehlen(Daten, FTagNr - 1))
         GeheZuTag(*Nr);
     else
         SetActiveControl();

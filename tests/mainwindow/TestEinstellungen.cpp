@@ -239,6 +239,125 @@ private Q_SLOTS:
         QCOMPARE(int(L.Schrift.Zeichensatz), Zeichensatz);
     }
 
+    // A field's kind as stored: by its key, or by the text version 1.02 stored; anything else, or
+    // nothing, leaves the guess. Only the field named is touched.
+    void FeldartenLaden_data()
+    {
+        QTest::addColumn<QString>("Feld");
+        QTest::addColumn<QVariant>("Gespeichert");  // invalid: nothing stored
+        QTest::addColumn<int>("Geraten");
+        QTest::addColumn<int>("Erwartet");
+        using A = TFeldart;
+        const QString BZ = u"Blutzucker"_s;
+        QTest::newRow("nichts") << BZ << QVariant() << int(A::BlutzuckerMgdl) << int(A::BlutzuckerMgdl);
+        QTest::newRow("mgdl") << BZ << QVariant(u"mgdl"_s) << int(A::Mittelwert) << int(A::BlutzuckerMgdl);
+        QTest::newRow("mmol") << BZ << QVariant(u"mmol"_s) << int(A::BlutzuckerMgdl) << int(A::BlutzuckerMmol);
+        QTest::newRow("summe") << BZ << QVariant(u"summe"_s) << int(A::BlutzuckerMgdl) << int(A::SummeJeTag);
+        QTest::newRow("mittel") << BZ << QVariant(u"mittel"_s) << int(A::BlutzuckerMgdl) << int(A::Mittelwert);
+        QTest::newRow("uhrzeit") << BZ << QVariant(u"uhrzeit"_s) << int(A::BlutzuckerMgdl) << int(A::Uhrzeit);
+        QTest::newRow("nicht") << BZ << QVariant(u"nicht"_s) << int(A::BlutzuckerMgdl) << int(A::NichtAuswerten);
+        QTest::newRow("alt mg/dL") << BZ << QVariant(u"Blutzucker in mg/dL"_s) << int(A::Mittelwert)
+                                   << int(A::BlutzuckerMgdl);
+        QTest::newRow("alt mmol/L") << BZ << QVariant(u"Blutzucker in mmol/L"_s) << int(A::BlutzuckerMgdl)
+                                    << int(A::BlutzuckerMmol);
+        QTest::newRow("alt Summe") << BZ << QVariant(u"Summe je Tag"_s) << int(A::BlutzuckerMgdl) << int(A::SummeJeTag);
+        QTest::newRow("alt Mittelwert") << BZ << QVariant(u"Mittelwert"_s) << int(A::BlutzuckerMgdl)
+                                        << int(A::Mittelwert);
+        QTest::newRow("alt Uhrzeit") << BZ << QVariant(u"Uhrzeit"_s) << int(A::BlutzuckerMgdl) << int(A::Uhrzeit);
+        QTest::newRow("alt nicht auswerten")
+            << BZ << QVariant(u"Nicht auswerten"_s) << int(A::BlutzuckerMgdl) << int(A::NichtAuswerten);
+        QTest::newRow("unbekannt") << BZ << QVariant(u"Blutdruck"_s) << int(A::BlutzuckerMmol)
+                                   << int(A::BlutzuckerMmol);
+        QTest::newRow("leer") << BZ << QVariant(u""_s) << int(A::BlutzuckerMmol) << int(A::BlutzuckerMmol);
+        QTest::newRow("Schlüssel in anderer Schreibung")
+            << BZ << QVariant(u"MMOL"_s) << int(A::BlutzuckerMgdl) << int(A::BlutzuckerMgdl);
+        QTest::newRow("Zahl") << BZ << QVariant(1) << int(A::BlutzuckerMgdl) << int(A::BlutzuckerMgdl);
+        QTest::newRow("Name mit Schrägstrich")
+            << u"BZ mg/dl"_s << QVariant(u"mmol"_s) << int(A::BlutzuckerMgdl) << int(A::BlutzuckerMmol);
+    }
+    void FeldartenLaden()
+    {
+        QFETCH(QString, Feld);
+        QFETCH(QVariant, Gespeichert);
+        QFETCH(int, Geraten);
+        QFETCH(int, Erwartet);
+        const QStringList Felder{Feld, u"Insulin"_s};
+        const QList<TFeldart> Raten{TFeldart(Geraten), TFeldart::SummeJeTag};
+        if (Gespeichert.isValid()) {
+            // Stored by a store of its own, as the last run left it.
+            QSettings S(Datei(), QSettings::IniFormat);
+            const QList<TFeldart> Gewaehlt{TFeldart::NichtAuswerten, TFeldart::SummeJeTag};
+            QVERIFY(::FeldartenSpeichern(S, Felder, Raten, Gewaehlt));
+            const QStringList Schluessel = S.allKeys();
+            QCOMPARE(Schluessel.size(), 1);
+            S.setValue(Schluessel[0], Gespeichert);
+        }
+        QSettings S(Datei(), QSettings::IniFormat);
+        QCOMPARE(::FeldartenLaden(S, Felder, Raten), (QList<TFeldart>{TFeldart(Erwartet), TFeldart::SummeJeTag}));
+    }
+
+    // Stored: the kind of each field the user changed from what was offered, by its key; the
+    // other fields keep no kind, so their guess follows the diary, and what they had stays.
+    void FeldartenSpeichern_data()
+    {
+        QTest::addColumn<QList<int>>("Angeboten");
+        QTest::addColumn<QList<int>>("Gewaehlt");
+        QTest::addColumn<QVariantMap>("Vorher");
+        QTest::addColumn<QVariantMap>("Nachher");
+        using A = TFeldart;
+        const QList<int> Geraten{int(A::BlutzuckerMgdl), int(A::SummeJeTag), int(A::Uhrzeit)};
+        QTest::newRow("nichts geändert") << Geraten << Geraten << QVariantMap{} << QVariantMap{};
+        QTest::newRow("eins geändert") << Geraten
+                                       << QList<int>{int(A::BlutzuckerMgdl), int(A::Mittelwert), int(A::Uhrzeit)}
+                                       << QVariantMap{} << QVariantMap{{u"Feldarten/Insulin"_s, u"mittel"_s}};
+        QTest::newRow("alle geändert") << Geraten
+                                       << QList<int>{int(A::BlutzuckerMmol), int(A::NichtAuswerten), int(A::Mittelwert)}
+                                       << QVariantMap{}
+                                       << QVariantMap{{u"Feldarten/BZ%20mg%2Fdl"_s, u"mmol"_s},
+                                                      {u"Feldarten/Insulin"_s, u"nicht"_s},
+                                                      {u"Feldarten/Zeit"_s, u"mittel"_s}};
+        QTest::newRow("alter Text bleibt")
+            << Geraten << QList<int>{int(A::BlutzuckerMgdl), int(A::Mittelwert), int(A::Uhrzeit)}
+            << QVariantMap{{u"Feldarten/BZ%20mg%2Fdl"_s, u"Blutzucker in mg/dL"_s}}
+            << QVariantMap{{u"Feldarten/BZ%20mg%2Fdl"_s, u"Blutzucker in mg/dL"_s},
+                           {u"Feldarten/Insulin"_s, u"mittel"_s}};
+        QTest::newRow("zurück zum Geratenen")
+            << QList<int>{int(A::BlutzuckerMgdl), int(A::Mittelwert), int(A::Uhrzeit)} << Geraten
+            << QVariantMap{{u"Feldarten/Insulin"_s, u"mittel"_s}} << QVariantMap{{u"Feldarten/Insulin"_s, u"summe"_s}};
+    }
+    void FeldartenSpeichern()
+    {
+        QFETCH(QList<int>, Angeboten);
+        QFETCH(QList<int>, Gewaehlt);
+        QFETCH(QVariantMap, Vorher);
+        QFETCH(QVariantMap, Nachher);
+        const QStringList Felder{u"BZ mg/dl"_s, u"Insulin"_s, u"Zeit"_s};
+        const auto Arten = [](const QList<int>& AZahlen) {
+            QList<TFeldart> L;
+            for (int Z : AZahlen)
+                L << TFeldart(Z);
+            return L;
+        };
+        {
+            QSettings S(Datei(), QSettings::IniFormat);
+            for (auto It = Vorher.begin(); It != Vorher.end(); ++It)
+                S.setValue(It.key(), It.value());
+            QVERIFY(::FeldartenSpeichern(S, Felder, Arten(Angeboten), Arten(Gewaehlt)));
+        }
+        QSettings S(Datei(), QSettings::IniFormat);
+        QVariantMap Gespeichert;
+        for (const QString& Schluessel : S.allKeys())
+            Gespeichert[Schluessel] = S.value(Schluessel);
+        QCOMPARE(Gespeichert, Nachher);
+        // Read back, the choice comes back whatever the guess now is.
+        const QList<TFeldart> Andere(Felder.size(), TFeldart::NichtAuswerten);
+        const QList<TFeldart> Gelesen = ::FeldartenLaden(S, Felder, Andere);
+        for (int i = 0; i < Felder.size(); ++i) {
+            if (Gewaehlt[i] != Angeboten[i])
+                QCOMPARE(Gelesen[i], TFeldart(Gewaehlt[i]));
+        }
+    }
+
     // A folder where the file should be: nothing can be written, and Speichern says so.
     void NichtSchreibbar()
     {

@@ -1,5 +1,6 @@
 #include "GuiTestMain.h"
 #include "HauptTest.h"
+#include "KeinDialog.h"
 #include "LuListBox.h"
 #include "ModalHelfer.h"
 #include "ReAnsicht.h"
@@ -11,6 +12,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QTest>
+#include <optional>
 
 class TestHauptAuswertung : public THauptTest {
     Q_OBJECT
@@ -86,6 +88,10 @@ private Q_SLOTS:
         });
         Taste(Qt::Key_R, Qt::ControlModifier);
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
+        // Only the kind chosen, by its key; the guess for the other field follows the diary.
+        const QSettings S = Einstellungsspeicher();
+        QCOMPARE(S.allKeys().filter(QStringLiteral("Feldarten")), QStringList{QStringLiteral("Feldarten/Insulin")});
+        QCOMPARE(S.value(QStringLiteral("Feldarten/Insulin")).toString(), QStringLiteral("mittel"));
 
         F = std::make_unique<TForm1>();
         QVERIFY(DreiTage());
@@ -128,30 +134,45 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
     }
 
-    // A field that is not evaluated has no course: said, and nothing opens.
+    // A field that is not evaluated has no course: said, and nothing opens. Its value, text a
+    // diary file holds whole, stays as it is.
     void VerlaufOhneWerte()
     {
         QVERIFY(Zeigen(*F, *P, QStringList{QStringLiteral("Notiz")}, {1}, 1, 1));
-        Feld(*F, 1)->setText(QStringLiteral("gut geschlafen"));  // stored by the command's menu update
+        TDaten& D = THauptZugang::Daten(*F);
+        D.Tag(0).TagDaten()[0] = QStringList{QStringLiteral("gut geschlafen")};
+        THauptZugang::SaveDaten(*F).Assign(D);
+        THauptZugang::EditZuweisen(*F);
+        QCOMPARE(Feld(*F, 1)->text(), QStringLiteral("gut geschlafen"));
         Feld(*F, 1)->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
-        BeimNaechstenDialog([](QWidget*) { Taste(Qt::Key_Return); });
+        std::optional<TKeinDialog> Keiner;
+        BeimNaechstenDialog([&](QWidget*) {
+            Keiner.emplace();  // once the period is chosen
+            Taste(Qt::Key_Return);
+        });
         Taste(Qt::Key_H, Qt::ControlModifier);
-        QVERIFY(!Dialogfenster<TVerlaufForm>(*F)->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(Keiner);
+        QCOMPARE(Keiner->Geoeffnet, QStringList{});
         QCOMPARE(P->Texte(TFakePlattform::TArt::Information),
                  QStringList{QStringLiteral("Das Feld \"Notiz\" wird als \"Nicht auswerten\" nicht ausgewertet. Bitte "
                                             "wählen Sie für den Verlauf ein Feld mit Werten.")});
+        QCOMPARE(D.Tag(0).Eintrag(0), QStringList{QStringLiteral("gut geschlafen")});
+        QVERIFY(D.Ident(THauptZugang::SaveDaten(*F)));
     }
 
-    // Without a day there is nothing to evaluate: the command stays disabled and its key does nothing.
+    // Without a day there is nothing to evaluate: the command stays disabled and its key opens nothing.
     void OhneTag()
     {
         QVERIFY(Zeigen(*F, *P, QStringList{QStringLiteral("Blutzucker")}, {}, 0, 0));
         QVERIFY(!Freigegeben(*F, "MenuAkt", Befehl(*F, "MenuAktAuswertung")));
         QVERIFY(!Freigegeben(*F, "MenuAkt", Befehl(*F, "MenuAktVerlauf")));
+        TKeinDialog Keiner;
         Taste(Qt::Key_R, Qt::ControlModifier);
         Taste(Qt::Key_H, Qt::ControlModifier);
-        QVERIFY(!Dialogfenster<TZeitraumForm>(*F)->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(Keiner.Geoeffnet, QStringList{});
         QVERIFY(P->Meldungen.isEmpty());
     }
 };

@@ -4,6 +4,7 @@
 #include "GuiTestMain.h"
 #include "Haupt.h"
 #include "HauptTest.h"
+#include "KeinDialog.h"
 #include "LuLayout.h"
 #include "LuListBox.h"
 #include "ModalHelfer.h"
@@ -66,16 +67,37 @@ class TestHauptFinden : public THauptTest {
     }
 
 private Q_SLOTS:
-    void ErstelltInDerReihenfolge()
+    // A start builds none of the dialogs; a command builds its dialog when first used and opens
+    // the same one again after.
+    void DialogeBeiBedarf_data()
     {
-        QList<QObject*> Dialoge;
-        for (QObject* O : F->children())
-            if (qobject_cast<QDialog*>(O))
-                Dialoge << O;
-        QCOMPARE(Dialoge.indexOf(Dialogfenster<TDatumlisteForm>(*F)),
-                 Dialoge.indexOf(Dialogfenster<TFelderForm>(*F)) + 1);
-        QCOMPARE(Dialoge.indexOf(Dialogfenster<TSuchenForm>(*F)),
-                 Dialoge.indexOf(Dialogfenster<TDatumlisteForm>(*F)) + 2);
+        QTest::addColumn<int>("Kurztaste");
+        QTest::addColumn<QString>("Klasse");
+        QTest::newRow("Gehe zu Tag") << int(Qt::Key_G) << u"TDatumlisteForm"_s;
+        QTest::newRow("Suche") << int(Qt::Key_F) << u"TSuchenForm"_s;
+        QTest::newRow("Übersicht") << int(Qt::Key_T) << u"TReAnsichtForm"_s;
+        QTest::newRow("Auswertung") << int(Qt::Key_R) << u"TZeitraumForm"_s;
+        QTest::newRow("Feldbezeichnungen") << int(Qt::Key_B) << u"TFelderForm"_s;
+    }
+    void DialogeBeiBedarf()
+    {
+        QFETCH(int, Kurztaste);
+        QFETCH(QString, Klasse);
+        QVERIFY(DreiTage());
+        QCOMPARE(F->findChildren<QDialog*>(), QList<QDialog*>{});
+        QList<QWidget*> Geoeffnet;
+        for (int i = 0; i < 2; ++i) {
+            BeimNaechstenDialog([&](QWidget* D) {
+                Geoeffnet << D;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+            Taste(Qt::Key(Kurztaste));
+            QTRY_VERIFY(F->isAncestorOf(QApplication::focusWidget()));
+        }
+        QCOMPARE(Geoeffnet.size(), 2);
+        QCOMPARE(Geoeffnet[1], Geoeffnet[0]);
+        QCOMPARE(QString::fromLatin1(Geoeffnet[0]->metaObject()->className()), Klasse);
+        QCOMPARE(F->findChildren<QDialog*>(), QList<QDialog*>{qobject_cast<QDialog*>(Geoeffnet[0])});
     }
 
     // Ctrl+G lists the days newest first with the day on show selected; the line picked is shown at its
@@ -328,8 +350,12 @@ private Q_SLOTS:
     {
         QVERIFY(Zeigen(*F, *P, {u"A"_s}, {}, 0, 0));
         QVERIFY(!Freigegeben(*F, "MenuDatei", Menu(*F, "MenuDateiDrucken")->menuAction()));
-        Befehl(*F, "MenuDateiDruckenTagesansicht")->trigger();  // nothing opens: an unasked dialog would fail
-        QVERIFY(!Dialogfenster<TReAnsichtForm>(*F)->isVisible());
+        {
+            TKeinDialog Keiner;
+            Befehl(*F, "MenuDateiDruckenTagesansicht")->trigger();
+            QCoreApplication::processEvents();
+            QCOMPARE(Keiner.Geoeffnet, QStringList{});
+        }
 
         F = std::make_unique<TForm1>();
         QVERIFY(DreiTage());

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <type_traits>
 
 template <class T>
 T* Benannt(const TForm1& F, const QString& AName)
@@ -47,13 +48,6 @@ inline QMenu* Menu(const TForm1& F, const char* AName)
 {
     return Benannt<QMenu>(F, QLatin1String(AName));
 }
-// The dialog of that class the window owns.
-template <class T>
-T* Dialogfenster(const TForm1& F)
-{
-    return F.findChild<T*>();
-}
-
 // The status bar's first panel: "Tag 2 von 3 …".
 inline QString Position(const TForm1& F)
 {
@@ -141,4 +135,32 @@ public:
     static void MenuHilfeClick(TForm1& F) { F.MenuHilfeClick(); }
     // The change history's window, made when first shown; a test checks it is made once.
     static THistorieForm* HistorieForm(const TForm1& F) { return F.HistorieForm; }
+    // A dialog as its command gets it, built now if no command has used it yet.
+    template <class T>
+    static T& Dialog(TForm1& F)
+    {
+        if constexpr (std::is_same_v<T, TFelderForm>)
+            return F.FelderForm();
+        else if constexpr (std::is_same_v<T, TDatumlisteForm>)
+            return F.DatumlisteForm();
+        else if constexpr (std::is_same_v<T, TGeheDatumForm>)
+            return F.GeheDatumForm();
+        else if constexpr (std::is_same_v<T, TSuchenForm>)
+            return F.SuchenForm();
+        else if constexpr (std::is_same_v<T, TReAnsichtForm>)
+            return F.ReAnsichtForm();
+        else if constexpr (std::is_same_v<T, TZeitraumForm>)
+            return F.ZeitraumForm();
+        else if constexpr (std::is_same_v<T, TVerlaufForm>)
+            return F.VerlaufForm();
+        else
+            return F.HintergrundForm();
+    }
 };
+
+// The window's dialog of that class, as its command opens it: built on first use, then the same.
+template <class T>
+T* Dialogfenster(TForm1& F)
+{
+    return &THauptZugang::Dialog<T>(F);
+}

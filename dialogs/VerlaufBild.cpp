@@ -18,6 +18,12 @@
 
 namespace {
 
+#ifdef Q_OS_WIN
+constexpr bool MitTextS = false;
+#else
+constexpr bool MitTextS = true;
+#endif
+
 // The screen reader's view: a chart named by the course, its summary as the description and the
 // day stood on as its value. Qt 6.4's AT-SPI bridge passes no value on for a chart, so the day is
 // also its text, which Orca's Braille line and a query read afresh; no event tells of a new day,
@@ -48,7 +54,8 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType ATyp) override
     {
-        if (ATyp == QAccessible::TextInterface)
+        // UI Automation hands the value on (its Value pattern), so the text is for AT-SPI only.
+        if (ATyp == QAccessible::TextInterface && MitTextS)
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(ATyp);
     }

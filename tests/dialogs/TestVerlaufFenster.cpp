@@ -57,11 +57,17 @@ class TestVerlaufFenster : public QObject {
     {
         QTest::keyClick(QApplication::focusWidget(), ATaste, AModifier);
     }
-    // The day the chart's text gives a screen reader.
+    // The day the chart gives a screen reader to ask again: its text over AT-SPI, whose bridge
+    // passes no value on for a chart; UI Automation reads its value.
     QString Tagestext() const
     {
-        QAccessibleTextInterface* T = QAccessible::queryAccessibleInterface(Bild())->textInterface();
+        QAccessibleInterface* Z = QAccessible::queryAccessibleInterface(Bild());
+#ifdef Q_OS_WIN
+        return Z->text(QAccessible::Value);
+#else
+        QAccessibleTextInterface* T = Z->textInterface();
         return T ? T->text(0, T->characterCount()) : u"(no text)"_s;
+#endif
     }
     // Shows the window (ADaten's first field, else the test diary's) while AAktion works it;
     // Escape closes it if AAktion left it open (twice: a first one stops a playing period).
@@ -74,7 +80,10 @@ class TestVerlaufFenster : public QObject {
         });
         V->Zeigen(ADaten ? *ADaten : D, 0, TFeldart::BlutzuckerMgdl, Zehn);
     }
-    QByteArray Ton(int ATag) const { return TonfolgePcm({TonFuer(Erwartet, ATag)}, 22050); }
+    QByteArray Ton(int ATag) const
+    {
+        return TonfolgePcm({TonFuer(Erwartet, ATag)}, 22050);
+    }
 
 private Q_SLOTS:
     void init()

@@ -236,7 +236,8 @@ QList<QRect> VerlaufMalen(QPainter& AMaler, const QRect& ARect, const TVerlauf& 
     const int Rand = std::max(4, Zeile / 3);
     const int Linie = std::max(3, Zeile / 8);
     const int Tage = int(AVerlauf.Punkte.size());
-    const auto [Min, Max] = Wertachse(AVerlauf);
+    const std::pair<double, double> Achse = Wertachse(AVerlauf);
+    const double Min = Achse.first, Max = Achse.second;
     const std::optional<std::pair<double, double>> Band = Zielbereich(AVerlauf.Art);
 
     // The value axis: as many labels as fit one above the other with a line's room between them.

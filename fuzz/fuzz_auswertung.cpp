@@ -105,12 +105,20 @@ void Verlauf(const TDaten& D, int AFeld, TFeldart AArt, TZeitraum AZeitraum)
 
 }
 
+// fontconfig keeps what it reads of the fonts to the end of the process.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* AArgc, char*** AArgv)
 {
     // Text is measured and drawn as on a screen, without one.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication* Anwendung = new QGuiApplication(*AArgc, *AArgv);
     Q_UNUSED(Anwendung);
+    // The fonts are found once, before the first input counts its memory.
+    Malen(TVerlauf(), -1);
     return 0;
 }
 

@@ -92,9 +92,16 @@ void Verlauf(const TDaten& D, int AFeld, TFeldart AArt, TZeitraum AZeitraum)
     Zahlenpruefen(VerlaufBeschreibung(V));
     for (int Tag : {0, Tage - 1, V.NiedrigsterTag, V.HoechsterTag})
         Zahlenpruefen(PunktText(V, Tag));
-    // The first piece the window plays and the last.
-    for (int Von : {0, std::max(0, Tage - 40)}) {
-        const int Bis = std::min(Tage, Von + 40);
+    // Every day's tone lies between 200 Hz and 1000 Hz, or is a rest.
+    for (const TTon& Ton : Tonfolge(V)) {
+        if (Ton.Frequenz != 0 && !(Ton.Frequenz >= 200 && Ton.Frequenz <= 1000 * (1 + 1e-12)))
+            std::abort();
+    }
+    // The sound of a short piece at each end and at the lowest and highest day (the sines cost most
+    // of the time, so not the window's 40 days).
+    for (int Von : {0, Tage - 2, V.NiedrigsterTag, V.HoechsterTag}) {
+        Von = std::max(0, Von);
+        const int Bis = std::min(Tage, Von + 2);
         const QByteArray Pcm = TonfolgePcm(Tonfolge(V, Von, Bis), 22050);
         // 150 ms of tone and 40 ms of rest a day, 16 bits a sample.
         if (Pcm.size() != qsizetype(Bis - Von) * 2 * (3308 + 882))

@@ -18,16 +18,17 @@
 
 namespace {
 
+// Qt 6.4's AT-SPI bridge passes no value on for a chart; UI Automation does (its Value pattern).
 #ifdef Q_OS_WIN
 constexpr bool MitTextS = false;
 #else
 constexpr bool MitTextS = true;
 #endif
 
-// The screen reader's view: a chart named by the course, its summary as the description and the
-// day stood on as its value. Qt 6.4's AT-SPI bridge passes no value on for a chart, so the day is
-// also its text, which Orca's Braille line and a query read afresh; no event tells of a new day,
-// as the window's announcement says it once already.
+// The screen reader's view: a chart named by the course, the day stood on as its value and its
+// summary as the description. Over AT-SPI the day is also the chart's text (Orca's Braille line
+// shows it) and begins the description (Orca's "where am I" says it); both are read afresh when
+// asked, and no event tells of a new day, as the window's announcement says it once already.
 class TVerlaufZugang : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TVerlaufZugang(TVerlaufBild* ABild)
@@ -44,7 +45,8 @@ public:
         case QAccessible::Name:
             return VerlaufName(*V);
         case QAccessible::Description:
-            return VerlaufBeschreibung(*V);
+            return MitTextS && Bild()->Tag() >= 0 ? Tagestext() + QStringLiteral(". ") + VerlaufBeschreibung(*V)
+                                                  : VerlaufBeschreibung(*V);
         case QAccessible::Value:
             return Tagestext();
         default:
@@ -54,7 +56,6 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType ATyp) override
     {
-        // UI Automation hands the value on (its Value pattern), so the text is for AT-SPI only.
         if (ATyp == QAccessible::TextInterface && MitTextS)
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(ATyp);

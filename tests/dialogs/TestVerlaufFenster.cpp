@@ -109,7 +109,13 @@ private Q_SLOTS:
             QAccessibleInterface* Z = QAccessible::queryAccessibleInterface(Bild());
             QCOMPARE(Z->role(), QAccessible::Chart);
             QCOMPARE(Z->text(QAccessible::Name), u"Verlauf Blutzucker, 10 Tage"_s);
+#ifdef Q_OS_WIN
             QCOMPARE(Z->text(QAccessible::Description), VerlaufBeschreibung(Erwartet));
+#else
+            // Orca's "where am I" says the description: over AT-SPI it begins with the day.
+            QCOMPARE(Z->text(QAccessible::Description),
+                     u"Mo., 05. Jänner: Mittelwert 130, 1 Wert. "_s + VerlaufBeschreibung(Erwartet));
+#endif
             QCOMPARE(Z->text(QAccessible::Value), u"Mo., 05. Jänner: Mittelwert 130, 1 Wert"_s);
             QCOMPARE(Tagestext(), u"Mo., 05. Jänner: Mittelwert 130, 1 Wert"_s);
             QCOMPARE(Bild()->Tag(), 9);
@@ -151,7 +157,7 @@ private Q_SLOTS:
         QFETCH(int, Piepse);
         QFETCH(QString, Text);
         int Cursor = -1;
-        QString Ansage, Zeile, Wert;
+        QString Ansage, Zeile, Wert, Beschreibung;
         Zeigen([&] {
             for (int T : Tasten)
                 Taste(Qt::Key(T));
@@ -159,10 +165,14 @@ private Q_SLOTS:
             Ansage = Gesagt();
             Zeile = Tagestext();
             Wert = QAccessible::queryAccessibleInterface(Bild())->text(QAccessible::Value);
+            Beschreibung = QAccessible::queryAccessibleInterface(Bild())->text(QAccessible::Description);
         });
         QCOMPARE(Cursor, Tag);
         QCOMPARE(Zeile, Text.isEmpty() ? u"Mo., 05. Jänner: Mittelwert 130, 1 Wert"_s : Text);
         QCOMPARE(Wert, Zeile);
+#ifndef Q_OS_WIN
+        QCOMPARE(Beschreibung, Zeile + u". "_s + VerlaufBeschreibung(Erwartet));
+#endif
         QCOMPARE(P->Toene.size(), Toene);
         QCOMPARE(P->Piepse, Piepse);
         QCOMPARE(Ansage, Text);

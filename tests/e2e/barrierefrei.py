@@ -303,7 +303,8 @@ def gehe_und_suche():
     namen_pruefen("course", [("push button", "Bild speichern..."), ("push button", "Drucken..."),
                              ("push button", "Schließen")])
     bild = next((k for k in sichtbar() if k.getRoleName() == "chart"), None)
-    if bild is not None and not bild.description.startswith("Mittelwert"):
+    # The description: the day stood on ("where am I" says it), then the summary.
+    if bild is not None and not bild.description.startswith("Do., 01. Jänner: Mittelwert 110, 1 Wert. Mittelwert"):
         fehler.append("course: description %r" % bild.description)
 
     def tag_im_bild():
@@ -320,6 +321,8 @@ def gehe_und_suche():
             fehler.append("course: the chart's text at the start %r" % tag_im_bild())
         taste("Left")
         warte(lambda: tag_im_bild() == "Mi., 31. Dezember: kein Wert", "course: the day before, asked after Left")
+        if not bild.description.startswith("Mi., 31. Dezember: kein Wert. Mittelwert"):
+            fehler.append("course: description after Left %r" % bild.description)
         if fokus_jetzt() != ("chart", "Verlauf Blutzucker, 14 Tage"):
             fehler.append("course: after Left the focus is on %r" % (fokus_jetzt(),))
     taste("Escape")

@@ -156,6 +156,9 @@ try:
             zeilen=["Fr., 02. Jänner: Mittelwert 130, 2 Werte chart"], einmal=["Fr., 02. Jänner"])
     schritt("Left again", "Left", ["Do., 01. Jänner: Mittelwert 88, 1 Wert"], ["Fr., 02. Jänner", "Sa., 03. Jänner"],
             zeilen=["Do., 01. Jänner: Mittelwert 88, 1 Wert chart"], einmal=["Do., 01. Jänner"])
+    # Orca's "where am I" (KP_Enter) says the chart with the day it stands on, the Braille line shows it.
+    schritt("KP_Enter, where am I", "KP_Enter", ["Verlauf Blutzucker, 14 Tage", "Do., 01. Jänner: Mittelwert 88, 1 Wert"],
+            ["Fr., 02. Jänner:", "Sa., 03. Jänner:"], zeilen=["Do., 01. Jänner: Mittelwert 88, 1 Wert chart"])
     schritt("Escape, back from the course", "Escape", ["Tag:", "Sa., 03. Jänner 2015", "Tag 3 von 3"], [])
     schritt("Down, the first field", "Down", ["Blutzucker", "101", "Eintrag 3 von 3"], FELD)
     schritt("Down to an empty field", "Down", ["Insulin", "Eintrag 3 von 3"], FELD)

@@ -8,6 +8,7 @@
 #include "TDaten.h"
 #include "Tonfolge.h"
 #include "VerlaufBild.h"
+#include "Wiedergabe.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -23,32 +24,37 @@
 
 namespace {
 
-// A piece of the period played at once: short enough to start within a blink, long enough that
-// the pieces follow each other without a gap one hears.
-constexpr int SpielStueck = 40;
-constexpr int TonRate = 22050;
+// A field name as part of a file name: what no file name may hold (the folders' separators, the
+// characters Windows refuses, control characters) becomes "-", so the name offered can be saved.
+QString DateinamenTeil(QString AName)
+{
+    for (QChar& c : AName) {
+        if (c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c))
+            c = u'-';
+    }
+    return AName;
+}
 
 }
 
 TVerlaufForm::TVerlaufForm(QWidget* AParent)
     : TLuDialog("VerlaufForm", AParent)
     , Bild(new TVerlaufBild(this))
-    , Button1(Knopf("Button1"))
-    , Button2(Knopf("Button2"))
-    , Button3(Knopf("Button3"))
+    , SpeichernKnopf(Knopf("SpeichernKnopf"))
+    , DruckenKnopf(Knopf("DruckenKnopf"))
+    , SchliessenKnopf(Knopf("SchliessenKnopf"))
     , FAnsage(UnsichtbareAnsage(this))
+    , FWiedergabe(new TWiedergabe(this))
 {
     Bild->setObjectName(QStringLiteral("Bild"));
-    Bild->installEventFilter(this);
-    Button1->setText(QStringLiteral("Bild &speichern..."));
-    Button2->setText(QStringLiteral("&Drucken..."));
-    Button3->setText(QStringLiteral("Schl&ießen"));
-    connect(Button1, &QPushButton::clicked, this, &TVerlaufForm::BildSpeichernClick);
-    connect(Button2, &QPushButton::clicked, this, &TVerlaufForm::DruckenClick);
-    connect(Button3, &QPushButton::clicked, this, &TVerlaufForm::reject);
-    Tabfolge({Bild, Button1, Button2, Button3});
-    FSpieluhr.setInterval(30);
-    connect(&FSpieluhr, &QTimer::timeout, this, &TVerlaufForm::Weiterspielen);
+    SpeichernKnopf->setText(QStringLiteral("Bild &speichern..."));
+    DruckenKnopf->setText(QStringLiteral("&Drucken..."));
+    SchliessenKnopf->setText(QStringLiteral("Schl&ießen"));
+    connect(Bild, &TVerlaufBild::TagGewechselt, this, &TVerlaufForm::TagGewechselt);
+    connect(SpeichernKnopf, &QPushButton::clicked, this, &TVerlaufForm::BildSpeichernClick);
+    connect(DruckenKnopf, &QPushButton::clicked, this, &TVerlaufForm::DruckenClick);
+    connect(SchliessenKnopf, &QPushButton::clicked, this, &TVerlaufForm::reject);
+    Tabfolge({Bild, SpeichernKnopf, DruckenKnopf, SchliessenKnopf});
     FBildDialog = TDateiDialog{QStringLiteral("Bild speichern"),
                                QStringLiteral("PNG-Bild (*.png)"),
                                QStringLiteral("png"),
@@ -60,33 +66,38 @@ TVerlaufForm::TVerlaufForm(QWidget* AParent)
 
 void TVerlaufForm::Zeigen(const TDaten& ADaten, int AFeld, TFeldart AArt, TZeitraum AZeitraum)
 {
-    FVerlauf = VerlaufBerechnen(ADaten, AFeld, AArt, AZeitraum);
-    setWindowTitle(QStringLiteral("Verlauf von %1").arg(FVerlauf.Feld));
-    Bild->setVerlauf(&FVerlauf);
-    FBildDialog.Dateiname = QStringLiteral("Verlauf %1.png").arg(FVerlauf.Feld);
+    FVerlauf = std::make_shared<const TVerlauf>(VerlaufBerechnen(ADaten, AFeld, AArt, AZeitraum));
+    setWindowTitle(QStringLiteral("Verlauf von %1").arg(FVerlauf->Feld));
+    Bild->setVerlauf(FVerlauf);
+    FWiedergabe->setVerlauf(FVerlauf);
+    FBildDialog.Ordner = FOrdner;
+    FBildDialog.Dateiname = QStringLiteral("Verlauf %1.png").arg(DateinamenTeil(FVerlauf->Feld));
     SchriftartZuweisen();
     ModalZeigen(*this);
+    // A lifetime's points are not kept until the next course.
     Bild->setVerlauf(nullptr);
+    FWiedergabe->setVerlauf(nullptr);
+    FVerlauf.reset();
 }
 
 void TVerlaufForm::SchalterEinrichten()
 {
-    KnoepfeAngleichen({Button1, Button2, Button3});
+    KnoepfeAngleichen({SpeichernKnopf, DruckenKnopf, SchliessenKnopf});
     const int Breite = VerfuegbareBreite(this);
     resize(Breite, screen()->geometry().height());
-    const int Knopf = Button1->height();
+    const int Knopf = SpeichernKnopf->height();
     // As many buttons a row as fit; at a large font each may take a row of its own.
-    const int ProReihe = std::clamp((Breite - DialogRand) / (Button1->width() + DialogRand), 1, 3);
+    const int ProReihe = std::clamp((Breite - DialogRand) / (SpeichernKnopf->width() + DialogRand), 1, 3);
     const int Reihen = (3 + ProReihe - 1) / ProReihe;
     const int Knopfhoehe = Reihen * Knopf + (Reihen - 1) * ZeilenAbstand;
     Bild->setGeometry(DialogRand, DialogRand, Breite - 2 * DialogRand,
                       Gekappt(this, 16 * Knopf, Knopfhoehe + 2 * DialogRand + ZeilenAbstand, 3 * Knopf));
     const int KnopfOben = Bild->y() + Bild->height() + ZeilenAbstand;
     // Equal gaps at both ends and between the buttons of a row.
-    const int Luecke = std::max(0, (Breite - ProReihe * Button1->width()) / (ProReihe + 1));
+    const int Luecke = std::max(0, (Breite - ProReihe * SpeichernKnopf->width()) / (ProReihe + 1));
     int Nr = 0;
-    for (QPushButton* B : {Button1, Button2, Button3}) {
-        B->move(Luecke + (Nr % ProReihe) * (Button1->width() + Luecke),
+    for (QPushButton* B : {SpeichernKnopf, DruckenKnopf, SchliessenKnopf}) {
+        B->move(Luecke + (Nr % ProReihe) * (SpeichernKnopf->width() + Luecke),
                 KnopfOben + (Nr / ProReihe) * (Knopf + ZeilenAbstand));
         ++Nr;
     }
@@ -99,109 +110,45 @@ void TVerlaufForm::Fokussieren()
     Bild->setFocus(Qt::OtherFocusReason);
 }
 
-bool TVerlaufForm::eventFilter(QObject* AObjekt, QEvent* AEvent)
+void TVerlaufForm::keyPressEvent(QKeyEvent* AEvent)
 {
-    if (AObjekt != Bild || AEvent->type() != QEvent::KeyPress || FVerlauf.Punkte.empty())
-        return TLuDialog::eventFilter(AObjekt, AEvent);
-    const auto* Taste = static_cast<QKeyEvent*>(AEvent);
-    if (Taste->modifiers() & ~Qt::KeypadModifier) {
-        if (Taste->key() == Qt::Key_P && Taste->modifiers() == Qt::ControlModifier) {
-            DruckenClick();
-            return true;
-        }
-        return false;
-    }
-    const int Cursor = Bild->Cursor();
-    switch (Taste->key()) {
-    case Qt::Key_Left:
-        Gehen(Cursor - 1);
-        return true;
-    case Qt::Key_Right:
-        Gehen(Cursor + 1);
-        return true;
-    case Qt::Key_Home:
-        Gehen(0);
-        return true;
-    case Qt::Key_End:
-        Gehen(int(FVerlauf.Punkte.size()) - 1);
-        return true;
-    // As the main window's weeks: Page Up a week on, Page Down a week back.
-    case Qt::Key_PageUp:
-        Gehen(Cursor + 7);
-        return true;
-    case Qt::Key_PageDown:
-        Gehen(Cursor - 7);
-        return true;
-    case Qt::Key_Space:
-        if (SpieltS())
-            Stoppen();
+    const Qt::KeyboardModifiers Modifier = AEvent->modifiers() & ~Qt::KeypadModifier;
+    if (AEvent->key() == Qt::Key_Space && Modifier == Qt::NoModifier) {
+        if (FWiedergabe->Laeuft())
+            FWiedergabe->Stopp();
         else
-            Abspielen();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TVerlaufForm::Gehen(int ATag)
-{
-    const int Letzter = int(FVerlauf.Punkte.size()) - 1;
-    const int Neu = std::clamp(ATag, 0, Letzter);
-    if (Neu == Bild->Cursor()) {
-        Plattform().Piep();
+            FWiedergabe->Start();
         return;
     }
-    Stoppen();
-    Bild->setCursor(Neu);
-    Plattform().TonAbspielen(TonfolgePcm({TonFuer(FVerlauf, Neu)}, TonRate), TonRate);
-    FAnsage->Ansagen(PunktText(FVerlauf, Neu));
-}
-
-void TVerlaufForm::Abspielen()
-{
-    FSpielNr = 0;
-    Weiterspielen();
-    FSpieluhr.start();
-}
-
-void TVerlaufForm::Weiterspielen()
-{
-    if (!SpieltS() || (FSpielNr > 0 && Plattform().TonLaeuft()))
-        return;
-    const int Tage = int(FVerlauf.Punkte.size());
-    if (FSpielNr >= Tage) {
-        FSpielNr = -1;
-        FSpieluhr.stop();
+    if (AEvent->key() == Qt::Key_Escape && Modifier == Qt::NoModifier && FWiedergabe->Laeuft()) {
+        FWiedergabe->Stopp();
         return;
     }
-    const int Bis = std::min(Tage, FSpielNr + SpielStueck);
-    const std::vector<TTon> Stueck = Tonfolge(FVerlauf, FSpielNr, Bis);
-    FSpielNr = Bis;
-    Plattform().TonAbspielen(TonfolgePcm(Stueck, TonRate), TonRate);
+    if (AEvent->key() == Qt::Key_P && Modifier == Qt::ControlModifier) {
+        DruckenClick();
+        return;
+    }
+    TLuDialog::keyPressEvent(AEvent);
 }
 
-void TVerlaufForm::Stoppen()
+void TVerlaufForm::TagGewechselt(int ATag)
 {
-    if (!SpieltS())
-        return;
-    FSpielNr = -1;
-    FSpieluhr.stop();
-    Plattform().TonStoppen();
+    FWiedergabe->Stopp();
+    Plattform().TonAbspielen(TonfolgePcm({TonFuer(*FVerlauf, ATag)}, TWiedergabe::Rate), TWiedergabe::Rate);
+    // The chart's text is the day's too: the Braille line is renewed before the message flashes.
+    FAnsage->Ansagen(PunktText(*FVerlauf, ATag), Bild);
 }
 
 void TVerlaufForm::reject()
 {
-    if (SpieltS()) {
-        Stoppen();
-        return;
-    }
+    FWiedergabe->Stopp();
     TLuDialog::reject();
 }
 
 void TVerlaufForm::hideEvent(QHideEvent* AEvent)
 {
-    Stoppen();
-    Plattform().TonStoppen();
+    FWiedergabe->Stopp();
+    Plattform().TonStoppen();  // a day's tone as well
     FAnsage->hide();
     TLuDialog::hideEvent(AEvent);
 }
@@ -223,7 +170,7 @@ void TVerlaufForm::BildSpeichernClick()
     QImage Bildchen(Bild->size(), QImage::Format_RGB32);
     {
         QPainter Maler(&Bildchen);
-        VerlaufMalen(Maler, Bildchen.rect(), FVerlauf, -1, Benutzerschrift().Font, Benutzerschrift().Farbe,
+        VerlaufMalen(Maler, Bildchen.rect(), *FVerlauf, -1, Benutzerschrift().Font, Benutzerschrift().Farbe,
                      Hintergrundfarbe());
     }
     QByteArray Bytes;
@@ -262,10 +209,10 @@ void TVerlaufForm::DruckenClick()
                 const int Zeile = QFontMetrics(Benutzerschrift().Font, &Drucker).height();
                 const QString Titel
                     = QStringLiteral("%1 vom %2 bis %3")
-                          .arg(windowTitle(), DatumText(FVerlauf.Zeitraum.Von), DatumText(FVerlauf.Zeitraum.Bis));
+                          .arg(windowTitle(), DatumText(FVerlauf->Zeitraum.Von), DatumText(FVerlauf->Zeitraum.Bis));
                 Maler.drawText(QRect(Seite.left(), Seite.top(), Seite.width(), Zeile), Qt::AlignLeft, Titel);
-                VerlaufMalen(Maler, Seite.adjusted(0, 2 * Zeile, 0, 0), FVerlauf, -1, Benutzerschrift().Font, Qt::black,
-                             Qt::white);
+                VerlaufMalen(Maler, Seite.adjusted(0, 2 * Zeile, 0, 0), *FVerlauf, -1, Benutzerschrift().Font,
+                             Qt::black, Qt::white);
                 OkS = Maler.end();
             }
             if (!OkS || Drucker.printerState() == QPrinter::Error)

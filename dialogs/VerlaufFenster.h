@@ -7,12 +7,14 @@
 #include "Verlauf.h"
 
 #include <QPointer>
-#include <QTimer>
+
+#include <memory>
 
 class QPushButton;
 class TAnsage;
 class TDaten;
 class TVerlaufBild;
+class TWiedergabe;
 
 class TVerlaufForm : public TLuDialog {
     Q_OBJECT
@@ -22,38 +24,35 @@ public:
 
     // Shows field AFeld of ADaten over AZeitraum, counted as AArt, until the user closes it.
     void Zeigen(const TDaten& ADaten, int AFeld, TFeldart AArt, TZeitraum AZeitraum);
+    // The folder "Bild speichern..." starts in: the open diary's.
+    void setOrdner(const QString& AOrdner) { FOrdner = AOrdner; }
 
     void SchalterEinrichten() override;
 
 public Q_SLOTS:
-    void reject() override;  // Escape: a playing period stops first
+    void reject() override;  // "Schließen", the window's close, Escape: the tones stop with it
     void BildSpeichernClick();
     void DruckenClick();
 
 protected:
     void Fokussieren() override;
-    bool eventFilter(QObject* AObjekt, QEvent* AEvent) override;
+    // Space plays the period or stops it; Escape stops a playing period before it closes; Ctrl+P prints.
+    void keyPressEvent(QKeyEvent* AEvent) override;
     void hideEvent(QHideEvent* AEvent) override;
 
 private:
-    // The cursor to day ATag (clamped to the period); at the end it stands on already, a beep.
-    void Gehen(int ATag);
-    void Abspielen();
-    void Stoppen();
-    void Weiterspielen();
-    bool SpieltS() const { return FSpielNr >= 0; }
+    // The chart moved to day ATag: its tone and its text.
+    void TagGewechselt(int ATag);
     void SetActiveControl();
 
     TVerlaufBild* Bild;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
+    QPushButton* SpeichernKnopf;
+    QPushButton* DruckenKnopf;
+    QPushButton* SchliessenKnopf;
     TAnsage* FAnsage;
-    TVerlauf FVerlauf;
-    // The period played in pieces, so a long one starts at once: the next day to hand on, −1 when
-    // nothing plays.
-    int FSpielNr = -1;
-    QTimer FSpieluhr;
+    TWiedergabe* FWiedergabe;
+    std::shared_ptr<const TVerlauf> FVerlauf;
+    QString FOrdner;
     TDateiDialog FBildDialog;
     QPointer<QWidget> MerkActiveControl;
 };

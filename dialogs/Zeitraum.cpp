@@ -31,18 +31,18 @@ TZeitraumForm::TZeitraumForm(QWidget* AParent)
     : TLuDialog("ZeitraumForm", AParent)
     , FRollen(new QScrollArea(this))
     , FInhalt(new QWidget)
-    , Label1(new QLabel(QStringLiteral("&Zeitraum:"), FInhalt))
+    , ZeitraumLabel(new QLabel(QStringLiteral("&Zeitraum:"), FInhalt))
     , Zeitraeume(new TListBox(FInhalt))
-    , Label2(new QLabel(QStringLiteral("&Von:"), FInhalt))
+    , VonLabel(new QLabel(QStringLiteral("&Von:"), FInhalt))
     , Von(new TDatePicker(FInhalt))
-    , Label3(new QLabel(QStringLiteral("&Bis:"), FInhalt))
+    , BisLabel(new QLabel(QStringLiteral("&Bis:"), FInhalt))
     , Bis(new TDatePicker(FInhalt))
-    , Label4(new QLabel(QStringLiteral("&Felder:"), FInhalt))
+    , FelderLabel(new QLabel(QStringLiteral("&Felder:"), FInhalt))
     , Felder(new TListBox(FInhalt))
-    , Label5(new QLabel(QStringLiteral("&Art des Feldes:"), FInhalt))
+    , ArtLabel(new QLabel(QStringLiteral("&Art des Feldes:"), FInhalt))
     , Art(new QComboBox(FInhalt))
-    , Button1(Knopf("Button1"))
-    , Button2(Knopf("Button2"))
+    , OkKnopf(Knopf("OkKnopf"))
+    , AbbrechenKnopf(Knopf("AbbrechenKnopf"))
 {
     FRollen->setObjectName(QStringLiteral("Rollen"));
     FRollen->setFrameShape(QFrame::NoFrame);
@@ -67,12 +67,17 @@ TZeitraumForm::TZeitraumForm(QWidget* AParent)
     Bis->setObjectName(QStringLiteral("Bis"));
     Felder->setObjectName(QStringLiteral("Felder"));
     Art->setObjectName(QStringLiteral("Art"));
+    ZeitraumLabel->setObjectName(QStringLiteral("ZeitraumLabel"));
+    VonLabel->setObjectName(QStringLiteral("VonLabel"));
+    BisLabel->setObjectName(QStringLiteral("BisLabel"));
+    FelderLabel->setObjectName(QStringLiteral("FelderLabel"));
+    ArtLabel->setObjectName(QStringLiteral("ArtLabel"));
     // Each box is named by its label, which also gives its Alt key.
-    Label1->setBuddy(Zeitraeume);
-    Label2->setBuddy(Von);
-    Label3->setBuddy(Bis);
-    Label4->setBuddy(Felder);
-    Label5->setBuddy(Art);
+    ZeitraumLabel->setBuddy(Zeitraeume);
+    VonLabel->setBuddy(Von);
+    BisLabel->setBuddy(Bis);
+    FelderLabel->setBuddy(Felder);
+    ArtLabel->setBuddy(Art);
     Zeitraeume->setAccessibleName(QStringLiteral("Zeitraum"));
     Felder->setAccessibleName(QStringLiteral("Felder"));
     Art->setAccessibleName(QStringLiteral("Art des Feldes"));
@@ -86,10 +91,10 @@ TZeitraumForm::TZeitraumForm(QWidget* AParent)
         D->setMinDatum(ErstesDatum);
         D->setMaxDatum(LetztesDatum);
     }
-    Button1->setText(QStringLiteral("O&K"));
-    Button2->setText(QStringLiteral("&Abbrechen"));
-    OkAbbrechen(Button1, Button2);
-    Tabfolge({Zeitraeume, Von, Bis, Felder, Art, Button1, Button2});
+    OkKnopf->setText(QStringLiteral("O&K"));
+    AbbrechenKnopf->setText(QStringLiteral("&Abbrechen"));
+    OkAbbrechen(OkKnopf, AbbrechenKnopf);
+    Tabfolge({Zeitraeume, Von, Bis, Felder, Art, OkKnopf, AbbrechenKnopf});
 
     connect(Zeitraeume->selectionModel(), &QItemSelectionModel::currentChanged, this, &TZeitraumForm::ZeitraumGewaehlt);
     connect(Felder->selectionModel(), &QItemSelectionModel::currentChanged, this, &TZeitraumForm::FeldGewaehlt);
@@ -100,8 +105,12 @@ std::optional<TZeitraumWahl> TZeitraumForm::Waehlen(const QString& ATitel, const
                                                     const QList<TFeldart>& AArten, int AFeld)
 {
     setWindowTitle(ATitel);
-    FDaten = &ADaten;
-    FEnde = AEnde;
+    FFeldnamen = ADaten.Felder;
+    for (size_t i = 0; i < FZeitraeume.size(); ++i)
+        FZeitraeume[i] = ZeitraumFuer(AlleZeitraumarten[i], ADaten, AEnde);
+    FTage.resize(size_t(ADaten.Count()));
+    for (int i = 0; i < ADaten.Count(); ++i)
+        FTage[size_t(i)] = ADaten.Tag(i).Datum;
     FArten = AArten;
     QStringList Zeilen;
     for (int i = 0; i < FArten.size(); ++i)
@@ -117,13 +126,13 @@ std::optional<TZeitraumWahl> TZeitraumForm::Waehlen(const QString& ATitel, const
     std::optional<TZeitraumWahl> Wahl;
     if (ModalZeigen(*this) == QDialog::Accepted)
         Wahl = TZeitraumWahl{GewaehlteArt(), Zeitraum(), FArten, std::max(0, Felder->currentRow())};
-    FDaten = nullptr;
+    FTage = {};  // a lifetime's dates are not kept until the next time
     return Wahl;
 }
 
 QString TZeitraumForm::FeldZeile(int ANr) const
 {
-    return QStringLiteral("%1: %2").arg(FDaten->Felder.value(ANr), FeldartText(FArten[ANr]));
+    return QStringLiteral("%1: %2").arg(FFeldnamen.value(ANr), FeldartText(FArten[ANr]));
 }
 
 TZeitraumArt TZeitraumForm::GewaehlteArt() const
@@ -133,18 +142,18 @@ TZeitraumArt TZeitraumForm::GewaehlteArt() const
 
 TZeitraum TZeitraumForm::Zeitraum() const
 {
-    const TZeitraumArt Z = GewaehlteArt();
-    if (Z == TZeitraumArt::Frei)
+    const int Nr = std::max(0, Zeitraeume->currentRow());
+    if (AlleZeitraumarten[Nr] == TZeitraumArt::Frei)
         return {Tag(Von), Tag(Bis)};
-    return ZeitraumFuer(Z, *FDaten, FEnde);
+    return FZeitraeume[size_t(Nr)];
 }
 
 void TZeitraumForm::ZeitraumGewaehlt()
 {
     // The dates count only for a free period; otherwise Tab passes them by.
     const bool FreiS = GewaehlteArt() == TZeitraumArt::Frei;
-    for (QWidget* W : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Von), static_cast<QWidget*>(Von->UpDown),
-                       static_cast<QWidget*>(Label3), static_cast<QWidget*>(Bis), static_cast<QWidget*>(Bis->UpDown)})
+    for (QWidget* W : {static_cast<QWidget*>(VonLabel), static_cast<QWidget*>(Von), static_cast<QWidget*>(Von->UpDown),
+                       static_cast<QWidget*>(BisLabel), static_cast<QWidget*>(Bis), static_cast<QWidget*>(Bis->UpDown)})
         W->setEnabled(FreiS);
 }
 
@@ -161,7 +170,7 @@ void TZeitraumForm::FeldGewaehlt()
 void TZeitraumForm::ArtGewaehlt(int AIndex)
 {
     const int Nr = Felder->currentRow();
-    if (Nr < 0 || AIndex < 0 || !FDaten)
+    if (Nr < 0 || AIndex < 0 || Nr >= FArten.size())
         return;
     FArten[Nr] = AlleFeldarten[AIndex];
     QStringList Zeilen = Felder->Items();
@@ -179,7 +188,8 @@ void TZeitraumForm::accept()
             Fehler = QStringLiteral("Das Datum \"Von\" (%1) liegt nach dem Datum \"Bis\" (%2). Bitte wählen Sie "
                                     "einen Zeitraum, der mit \"Von\" beginnt und mit \"Bis\" endet.")
                          .arg(DatumText(Z.Von), DatumText(Z.Bis));
-        } else if (const auto [Erster, Ende] = TageIm(*FDaten, Z); Erster >= Ende) {
+        } else if (std::lower_bound(FTage.begin(), FTage.end(), Z.Von)
+                   == std::upper_bound(FTage.begin(), FTage.end(), Z.Bis)) {
             Fehler = QStringLiteral("Vom %1 bis %2 enthält das Tagebuch keinen Tag. Bitte wählen Sie einen "
                                     "anderen Zeitraum.")
                          .arg(DatumText(Z.Von), DatumText(Z.Bis));
@@ -196,17 +206,17 @@ void TZeitraumForm::accept()
 void TZeitraumForm::SchalterEinrichten()
 {
     // Each label above its box, so a large font widens nothing but the boxes.
-    KnoepfeAngleichen({Button1, Button2});
+    KnoepfeAngleichen({OkKnopf, AbbrechenKnopf});
     resize(screen()->geometry().size());
     const int Zeile = SchalterHoehe(Felder->font(), TSteuerArt::Sonstige);
-    for (QLabel* L : {Label1, Label2, Label3, Label4, Label5})
+    for (QLabel* L : {ZeitraumLabel, VonLabel, BisLabel, FelderLabel, ArtLabel})
         LabelAnpassen(L);
     const int Datumshoehe = Von->sizeHint().height();
     const int Kombihoehe = Art->sizeHint().height();
 
-    const int B = KnopfAbstand(this, Button1->width(), 2, Button1->width() / 2);
-    int Breite = 2 * B + 2 * Button1->width() + B;
-    for (QLabel* L : {Label1, Label2, Label3, Label4, Label5})
+    const int B = KnopfAbstand(this, OkKnopf->width(), 2, OkKnopf->width() / 2);
+    int Breite = 2 * B + 2 * OkKnopf->width() + B;
+    for (QLabel* L : {ZeitraumLabel, VonLabel, BisLabel, FelderLabel, ArtLabel})
         Breite = std::max(Breite, L->width() + 2 * DialogRand);
     Breite = std::max(Breite, Art->sizeHint().width() + 2 * DialogRand);
     Breite = std::min(Breite * 3 / 2, VerfuegbareBreite(this));
@@ -234,14 +244,14 @@ void TZeitraumForm::SchalterEinrichten()
             }
             Oben += AHoehe + ZeilenAbstand;
         };
-        Reihe(Label1, Zeitraeume, 7 * Zeile + Zeile / 2);
-        Reihe(Label2, Von, Datumshoehe);
-        Reihe(Label3, Bis, Datumshoehe);
-        Reihe(Label4, Felder, Felderhoehe);
-        Reihe(Label5, Art, Kombihoehe);
+        Reihe(ZeitraumLabel, Zeitraeume, 7 * Zeile + Zeile / 2);
+        Reihe(VonLabel, Von, Datumshoehe);
+        Reihe(BisLabel, Bis, Datumshoehe);
+        Reihe(FelderLabel, Felder, Felderhoehe);
+        Reihe(ArtLabel, Art, Kombihoehe);
         return Oben - ZeilenAbstand + DialogRand;
     };
-    const int Knopfteil = ZeilenAbstand + Button1->height() + DialogRand;
+    const int Knopfteil = ZeilenAbstand + OkKnopf->height() + DialogRand;
     const int Sichtbar = std::max(Zeile, VerfuegbareHoehe(this) - Knopfteil);
     int Innen = Breite;
     int Hoehe = Legen(Innen);
@@ -252,9 +262,9 @@ void TZeitraumForm::SchalterEinrichten()
     FInhalt->setFixedSize(Innen, Hoehe);
     FRollen->setGeometry(0, 0, Breite, std::min(Hoehe, Sichtbar));
     const int KnopfOben = FRollen->height() + ZeilenAbstand;
-    Button1->move(B, KnopfOben);
-    Button2->move(2 * B + Button1->width(), KnopfOben);
-    setFixedSize(Breite, KnopfOben + Button1->height() + DialogRand);
+    OkKnopf->move(B, KnopfOben);
+    AbbrechenKnopf->move(2 * B + OkKnopf->width(), KnopfOben);
+    setFixedSize(Breite, KnopfOben + OkKnopf->height() + DialogRand);
     FensterEinrichten();
 }
 

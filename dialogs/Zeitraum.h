@@ -6,7 +6,10 @@
 #include "LuDialog.h"
 
 #include <QList>
+#include <QStringList>
+#include <array>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -56,20 +59,23 @@ private:
     // The boxes scroll above the buttons where a large font makes them taller than the screen.
     QScrollArea* FRollen;
     QWidget* FInhalt;
-    QLabel* Label1;
+    QLabel* ZeitraumLabel;
     TListBox* Zeitraeume;
-    QLabel* Label2;
+    QLabel* VonLabel;
     TDatePicker* Von;
-    QLabel* Label3;
+    QLabel* BisLabel;
     TDatePicker* Bis;
-    QLabel* Label4;
+    QLabel* FelderLabel;
     TListBox* Felder;
-    QLabel* Label5;
+    QLabel* ArtLabel;
     QComboBox* Art;
-    QPushButton* Button1;
-    QPushButton* Button2;
+    QPushButton* OkKnopf;
+    QPushButton* AbbrechenKnopf;
 
-    const TDaten* FDaten = nullptr;
-    int FEnde = 0;
+    // What the dialog needs of the diary, kept while it shows: the field names, the period of each
+    // choice in the list, and the diary's dates (sorted) for the check of a free period.
+    QStringList FFeldnamen;
+    std::array<TZeitraum, std::size(AlleZeitraumarten)> FZeitraeume;
+    std::vector<int> FTage;
     QList<TFeldart> FArten;
 };

@@ -10,6 +10,7 @@
 #include "VerlaufFenster.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
@@ -56,17 +57,33 @@ class TestVerlaufFenster : public QObject {
     {
         QTest::keyClick(QApplication::focusWidget(), ATaste, AModifier);
     }
-    // Shows the window while AAktion works it; Escape closes it if AAktion left it open.
-    void Zeigen(std::function<void()> AAktion)
+    // The day the chart gives a screen reader to ask again: its text over AT-SPI, whose bridge
+    // passes no value on for a chart; UI Automation reads its value.
+    QString Tagestext() const
+    {
+        QAccessibleInterface* Z = QAccessible::queryAccessibleInterface(Bild());
+#ifdef Q_OS_WIN
+        return Z->text(QAccessible::Value);
+#else
+        QAccessibleTextInterface* T = Z->textInterface();
+        return T ? T->text(0, T->characterCount()) : u"(no text)"_s;
+#endif
+    }
+    // Shows the window (ADaten's first field, else the test diary's) while AAktion works it;
+    // Escape closes it if AAktion left it open (twice: a first one stops a playing period).
+    void Zeigen(std::function<void()> AAktion, const TDaten* ADaten = nullptr)
     {
         BeimNaechstenDialog([this, AAktion](QWidget* W) {
             AAktion();
-            if (W->isVisible() && !QTest::currentTestFailed())
+            for (int i = 0; i < 2 && W->isVisible() && !QTest::currentTestFailed(); ++i)
                 Taste(Qt::Key_Escape);
         });
-        V->Zeigen(D, 0, TFeldart::BlutzuckerMgdl, Zehn);
+        V->Zeigen(ADaten ? *ADaten : D, 0, TFeldart::BlutzuckerMgdl, Zehn);
     }
-    QByteArray Ton(int ATag) const { return TonfolgePcm({TonFuer(Erwartet, ATag)}, 22050); }
+    QByteArray Ton(int ATag) const
+    {
+        return TonfolgePcm({TonFuer(Erwartet, ATag)}, 22050);
+    }
 
 private Q_SLOTS:
     void init()
@@ -92,15 +109,23 @@ private Q_SLOTS:
             QAccessibleInterface* Z = QAccessible::queryAccessibleInterface(Bild());
             QCOMPARE(Z->role(), QAccessible::Chart);
             QCOMPARE(Z->text(QAccessible::Name), u"Verlauf Blutzucker, 10 Tage"_s);
+#ifdef Q_OS_WIN
             QCOMPARE(Z->text(QAccessible::Description), VerlaufBeschreibung(Erwartet));
+#else
+            // Orca's "where am I" says the description: over AT-SPI it begins with the day.
+            QCOMPARE(Z->text(QAccessible::Description),
+                     u"Mo., 05. Jänner: Mittelwert 130, 1 Wert. "_s + VerlaufBeschreibung(Erwartet));
+#endif
             QCOMPARE(Z->text(QAccessible::Value), u"Mo., 05. Jänner: Mittelwert 130, 1 Wert"_s);
-            QCOMPARE(Bild()->Cursor(), 9);
+            QCOMPARE(Tagestext(), u"Mo., 05. Jänner: Mittelwert 130, 1 Wert"_s);
+            QCOMPARE(Bild()->Tag(), 9);
         });
         QVERIFY(P->Toene.isEmpty());
     }
 
-    // Each step moves the cursor, plays that day's tone and says the day; at an end a step beeps,
-    // plays nothing and says nothing new.
+    // Each step moves the cursor, plays that day's tone and says the day, which the chart's text
+    // then holds for a screen reader to ask again; at an end a step beeps, plays nothing and says
+    // nothing new.
     void Gehen_data()
     {
         QTest::addColumn<QList<int>>("Tasten");
@@ -132,14 +157,22 @@ private Q_SLOTS:
         QFETCH(int, Piepse);
         QFETCH(QString, Text);
         int Cursor = -1;
-        QString Ansage;
+        QString Ansage, Zeile, Wert, Beschreibung;
         Zeigen([&] {
             for (int T : Tasten)
                 Taste(Qt::Key(T));
-            Cursor = Bild()->Cursor();
+            Cursor = Bild()->Tag();
             Ansage = Gesagt();
+            Zeile = Tagestext();
+            Wert = QAccessible::queryAccessibleInterface(Bild())->text(QAccessible::Value);
+            Beschreibung = QAccessible::queryAccessibleInterface(Bild())->text(QAccessible::Description);
         });
         QCOMPARE(Cursor, Tag);
+        QCOMPARE(Zeile, Text.isEmpty() ? u"Mo., 05. Jänner: Mittelwert 130, 1 Wert"_s : Text);
+        QCOMPARE(Wert, Zeile);
+#ifndef Q_OS_WIN
+        QCOMPARE(Beschreibung, Zeile + u". "_s + VerlaufBeschreibung(Erwartet));
+#endif
         QCOMPARE(P->Toene.size(), Toene);
         QCOMPARE(P->Piepse, Piepse);
         QCOMPARE(Ansage, Text);
@@ -170,6 +203,80 @@ private Q_SLOTS:
         QCOMPARE(P->Toene.size(), 2);
     }
 
+    // While the period plays, "Schließen" and the window's close (Alt+F4) close it and stop the
+    // tones; Escape stops the tones first and closes at the second press.
+    void Schliessen_data()
+    {
+        QTest::addColumn<QString>("Wie");
+        QTest::addColumn<bool>("NachEinemOffenS");
+        QTest::newRow("Schließen") << u"Knopf"_s << false;
+        QTest::newRow("Alt+F4") << u"close"_s << false;
+        QTest::newRow("Escape") << u"Escape"_s << true;
+    }
+    void Schliessen()
+    {
+        QFETCH(QString, Wie);
+        QFETCH(bool, NachEinemOffenS);
+        bool OffenS = true, GestopptS = false, ZweimalZuS = false;
+        Zeigen([&] {
+            Taste(Qt::Key_Space);
+            QCOMPARE(P->Toene.size(), 1);
+            QVERIFY(P->TonLaeuft());
+            if (Wie == u"Knopf")
+                V->findChild<QPushButton*>(u"SchliessenKnopf"_s)->click();
+            else if (Wie == u"close")
+                V->close();
+            else
+                Taste(Qt::Key_Escape);
+            OffenS = V->isVisible();
+            GestopptS = !P->TonLaeuft();
+            if (OffenS) {
+                Taste(Qt::Key_Escape);
+                ZweimalZuS = !V->isVisible();
+            }
+        });
+        QCOMPARE(OffenS, NachEinemOffenS);
+        QVERIFY(GestopptS);
+        if (NachEinemOffenS)
+            QVERIFY(ZweimalZuS);
+        QCOMPARE(P->Toene.size(), 1);
+    }
+
+    // The picture is offered in the diary's folder, under a name a file can have: the field
+    // name's characters that no file name may hold become "-".
+    void BildName_data()
+    {
+        QTest::addColumn<QString>("Feld");
+        QTest::addColumn<QString>("Name");
+        QTest::newRow("gewöhnlich") << u"Blutzucker"_s << u"Verlauf Blutzucker.png"_s;
+        QTest::newRow("Schrägstrich") << u"BZ mg/dl"_s << u"Verlauf BZ mg-dl.png"_s;
+        QTest::newRow("Windows verbietet") << u"a\\b:c*d?e\"f<g>h|i"_s << u"Verlauf a-b-c-d-e-f-g-h-i.png"_s;
+        QTest::newRow("Steuerzeichen") << u"BZ\tmorgens\x7f"_s << u"Verlauf BZ-morgens-.png"_s;
+    }
+    void BildName()
+    {
+        QFETCH(QString, Feld);
+        QFETCH(QString, Name);
+        TDaten Mit(D);
+        Mit.Felder[0] = Feld;
+        QTemporaryDir Ordner;
+        const QString Tagebuchordner = QDir::toNativeSeparators(Ordner.path()) + QDir::separator();
+        V->setOrdner(Tagebuchordner);
+        P->Dateien << QString();  // cancelled
+        QWidget* Fokus = nullptr;
+        Zeigen(
+            [&] {
+                V->findChild<QPushButton*>(u"SpeichernKnopf"_s)->click();
+                Fokus = QApplication::focusWidget();
+            },
+            &Mit);
+        QCOMPARE(P->DateiDialoge.size(), 1);
+        QCOMPARE(P->DateiDialoge[0].Dateiname, Name);
+        QCOMPARE(P->DateiDialoge[0].Ordner, Tagebuchordner);
+        QCOMPARE(P->DateiDialoge[0].Titel, u"Bild speichern"_s);
+        QCOMPARE(Fokus, Bild());
+    }
+
     // "Bild speichern..." writes a PNG that a reader we did not write knows; Ctrl+P prints one page.
     void SpeichernUndDrucken()
     {
@@ -181,7 +288,7 @@ private Q_SLOTS:
         P->DruckDatei = Pdf;
         QString NachSpeichern, NachDrucken;
         Zeigen([&] {
-            V->findChild<QPushButton*>(u"Button1"_s)->click();
+            V->findChild<QPushButton*>(u"SpeichernKnopf"_s)->click();
             NachSpeichern = Gesagt();
             QTRY_COMPARE(QApplication::focusWidget(), Bild());
             Taste(Qt::Key_P, Qt::ControlModifier);
@@ -230,7 +337,7 @@ private Q_SLOTS:
             for (int k = i + 1; k < Labels.size(); ++k)
                 QVERIFY2(!Labels[i].intersects(Labels[k]), qPrintable(u"labels %1 and %2 overlap"_s.arg(i).arg(k)));
         }
-        // The band's shade and, across the line at the cursor's left neighbour, at least 3 px of black.
+        // The band's shade in the middle column.
         int Band = 0;
         for (int y = 0; y < Schirm.height(); ++y) {
             const QColor C = Schirm.pixelColor(Schirm.width() / 2, y);
@@ -238,12 +345,28 @@ private Q_SLOTS:
                 ++Band;
         }
         QVERIFY2(Band >= 10, qPrintable(u"band %1 px"_s.arg(Band)));
-        int Dick = 0, Lauf = 0;
-        for (int x = Schirm.width() / 4; x < Schirm.width() / 4 + 1; ++x) {
-            for (int y = 0; y < Schirm.height(); ++y) {
-                Lauf = Schirm.pixelColor(x, y).lightness() < 60 ? Lauf + 1 : 0;
-                Dick = std::max(Dick, Lauf);
+        // The line, at least 3 px of black across it at the day left of the cursor's (day 8 of 10):
+        // the longest row darker than the band's shade is the day axis (thin and smoothed at a
+        // small font), whose ends are the plot's, and the line is looked for above it.
+        const auto Dunkel = [&](int x, int y) { return Schirm.pixelColor(x, y).lightness() < 60; };
+        const auto Achse = [&](int x, int y) { return Schirm.pixelColor(x, y).lightness() < 200; };
+        int AchseY = 0, AchseLinks = 0, AchseLaenge = 0;
+        for (int y = 0; y < Schirm.height(); ++y) {
+            for (int x = 0, Lauf = 0; x < Schirm.width(); ++x) {
+                Lauf = Achse(x, y) ? Lauf + 1 : 0;
+                if (Lauf > AchseLaenge) {
+                    AchseLaenge = Lauf;
+                    AchseY = y;
+                    AchseLinks = x - Lauf + 1;
+                }
             }
+        }
+        QVERIFY2(AchseLaenge > Schirm.width() / 3, qPrintable(u"axis %1 px"_s.arg(AchseLaenge)));
+        const int Nachbar = AchseLinks + int(8.5 * AchseLaenge / 10);
+        int Dick = 0;
+        for (int y = 0, Lauf = 0; y < AchseY - 2; ++y) {
+            Lauf = Dunkel(Nachbar, y) ? Lauf + 1 : 0;
+            Dick = std::max(Dick, Lauf);
         }
         QVERIFY2(Dick >= 3, qPrintable(u"line %1 px"_s.arg(Dick)));
     }

@@ -101,6 +101,14 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         QCOMPARE(Fokus, Teil<QWidget>("Zeitraum"));
+        // The labels and buttons are found by names that say what they are.
+        QCOMPARE(Teil<QLabel>("ZeitraumLabel")->buddy(), Teil<QWidget>("Zeitraum"));
+        QCOMPARE(Teil<QLabel>("VonLabel")->buddy(), Teil<QWidget>("Von"));
+        QCOMPARE(Teil<QLabel>("BisLabel")->buddy(), Teil<QWidget>("Bis"));
+        QCOMPARE(Teil<QLabel>("FelderLabel")->buddy(), Teil<QWidget>("Felder"));
+        QCOMPARE(Teil<QLabel>("ArtLabel")->buddy(), Teil<QWidget>("Art"));
+        QCOMPARE(Teil<QPushButton>("OkKnopf")->text(), QStringLiteral("O&K"));
+        QCOMPARE(Teil<QPushButton>("AbbrechenKnopf")->text(), QStringLiteral("&Abbrechen"));
         QCOMPARE(
             Zeitraeume,
             (QStringList{QStringLiteral("Letzte 7 Tage"), QStringLiteral("Letzte 14 Tage"),

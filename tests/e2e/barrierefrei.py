@@ -303,8 +303,28 @@ def gehe_und_suche():
     namen_pruefen("course", [("push button", "Bild speichern..."), ("push button", "Drucken..."),
                              ("push button", "Schließen")])
     bild = next((k for k in sichtbar() if k.getRoleName() == "chart"), None)
-    if bild is not None and not bild.description.startswith("Mittelwert"):
+    # The description: the day stood on ("where am I" says it), then the summary.
+    if bild is not None and not bild.description.startswith("Do., 01. Jänner: Mittelwert 110, 1 Wert. Mittelwert"):
         fehler.append("course: description %r" % bild.description)
+
+    def tag_im_bild():
+        """The day the chart stands on, as a screen reader asks it again: the chart's text."""
+        try:
+            t = bild.queryText()
+            return t.getText(0, t.characterCount)
+        except Exception as e:
+            return "(no text: %s)" % e
+
+    # The day stood on can be asked again at any time, after a step too.
+    if bild is not None:
+        if tag_im_bild() != "Do., 01. Jänner: Mittelwert 110, 1 Wert":
+            fehler.append("course: the chart's text at the start %r" % tag_im_bild())
+        taste("Left")
+        warte(lambda: tag_im_bild() == "Mi., 31. Dezember: kein Wert", "course: the day before, asked after Left")
+        if not bild.description.startswith("Mi., 31. Dezember: kein Wert. Mittelwert"):
+            fehler.append("course: description after Left %r" % bild.description)
+        if fokus_jetzt() != ("chart", "Verlauf Blutzucker, 14 Tage"):
+            fehler.append("course: after Left the focus is on %r" % (fokus_jetzt(),))
     taste("Escape")
     warte_fokus(("text", "Tag:"), "after the course")
 

@@ -80,9 +80,10 @@ def warte_auf(ab, erwartet, sekunden=15, zeilen=()):
     return False
 
 
-def schritt(name, taste, erwartet, fremd, zeilen=()):
+def schritt(name, taste, erwartet, fremd, zeilen=(), einmal=()):
     """Sends a key (or types text: a list of keys); then Orca must say everything expected, no noise
-    and nothing of fremd, and the Braille display must have shown each of zeilen."""
+    and nothing of fremd, each of einmal in one utterance only, and the Braille display must have
+    shown each of zeilen."""
     ab = len(log_text())
     for t in (taste if isinstance(taste, list) else [taste]):
         subprocess.run(["xdotool", "key", t], env=umgebung, timeout=20)
@@ -95,6 +96,9 @@ def schritt(name, taste, erwartet, fremd, zeilen=()):
     for w in worte:
         if LAERM.search(w) or any(f in w for f in fremd):
             fehler.append("%s: Orca said %r among %r" % (name, w, worte))
+    for e in einmal:
+        if sum(e in w for w in worte) != 1:
+            fehler.append("%s: Orca said %r not once in %r" % (name, e, worte))
 
 
 FELD = ["Jänner", "Tageskommentar"]        # on a field: the date line and the button have no focus
@@ -146,7 +150,15 @@ try:
     # The course: the chart said by its name, a step by its day and value.
     schritt("Ctrl+H, the course's period list", "ctrl+h", ["Zeitraum", "Letzte 14 Tage"], [])
     schritt("Return, the chart", "Return", ["Verlauf Blutzucker, 14 Tage"], [])
-    schritt("Left, the day before", "Left", ["Fr., 02. Jänner: Mittelwert 130, 2 Werte"], ["Sa., 03. Jänner"])
+    # Each step said once; the chart's own Braille line ("… chart") shows the new day, so it
+    # stays on the display after the message's flash.
+    schritt("Left, the day before", "Left", ["Fr., 02. Jänner: Mittelwert 130, 2 Werte"], ["Sa., 03. Jänner"],
+            zeilen=["Fr., 02. Jänner: Mittelwert 130, 2 Werte chart"], einmal=["Fr., 02. Jänner"])
+    schritt("Left again", "Left", ["Do., 01. Jänner: Mittelwert 88, 1 Wert"], ["Fr., 02. Jänner", "Sa., 03. Jänner"],
+            zeilen=["Do., 01. Jänner: Mittelwert 88, 1 Wert chart"], einmal=["Do., 01. Jänner"])
+    # Orca's "where am I" (KP_Enter) says the chart with the day it stands on, the Braille line shows it.
+    schritt("KP_Enter, where am I", "KP_Enter", ["Verlauf Blutzucker, 14 Tage", "Do., 01. Jänner: Mittelwert 88, 1 Wert"],
+            ["Fr., 02. Jänner:", "Sa., 03. Jänner:"], zeilen=["Do., 01. Jänner: Mittelwert 88, 1 Wert chart"])
     schritt("Escape, back from the course", "Escape", ["Tag:", "Sa., 03. Jänner 2015", "Tag 3 von 3"], [])
     schritt("Down, the first field", "Down", ["Blutzucker", "101", "Eintrag 3 von 3"], FELD)
     schritt("Down to an empty field", "Down", ["Insulin", "Eintrag 3 von 3"], FELD)

@@ -56,6 +56,9 @@ public:
     QStringList Mitteilungen;  // messages that moved no focus
 
     QStringList Texte(TArt AArt) const;
+    // The tone playing has sounded to its end, as if its time had passed: TonLaeuft turns false
+    // without a stop.
+    void TonEnden() { FTonLaeuftS = false; }
 
     TAntwort Frage(const QString& AText, bool AbbrechenS) override;
     void Information(const QString& AText) override;
@@ -64,7 +67,7 @@ public:
     void WavAbspielen(const QString& ADatei) override;
     void TonAbspielen(const QByteArray& APcm, int ARate) override;
     void TonStoppen() override;
-    bool TonLaeuft() override;  // a tone was played and not stopped since
+    bool TonLaeuft() override;  // a tone was played, and neither stopped nor ended since
     void Mitteilen(const QString& AText) override;
     int Heute() override;
     QString OeffnenDialog(QWidget* AParent, const TDateiDialog& ADialog) override;

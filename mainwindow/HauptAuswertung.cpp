@@ -63,8 +63,10 @@ void TForm1::MenuAktVerlaufClick()
             Plattform().Information(QStringLiteral("Das Feld \"%1\" wird als \"%2\" nicht ausgewertet. Bitte wählen "
                                                    "Sie für den Verlauf ein Feld mit Werten.")
                                         .arg(Daten.Felder.value(Wahl->Feld), FeldartText(Art)));
-        else
+        else {
+            VerlaufForm().setOrdner(FFilename.isEmpty() ? DatenOrdner() : Ordnerteil(FFilename));
             VerlaufForm().Zeigen(Daten, Wahl->Feld, Art, Wahl->Zeitraum);
+        }
     }
     SetActiveControl();
 }

@@ -11,6 +11,8 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
@@ -108,11 +110,13 @@ private Q_SLOTS:
     }
 
     // Ctrl+H and Enter: the last 14 days of the first blood sugar field as a course; Escape returns
-    // to the field the command came from.
+    // to the field the command came from. Its picture is offered in the diary's folder.
     void Verlauf()
     {
         QVERIFY(Zeigen(*F, *P, QStringList{QStringLiteral("Notiz"), QStringLiteral("BZ"), QStringLiteral("Insulin")},
                        {1, 3, 2}, 2, 1));
+        const QTemporaryDir Ordner;
+        THauptZugang::setFilename(*F, Ordner.filePath(QStringLiteral("Juni.MRV")));
         Feld(*F, 1)->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
         QString Titel, Name;
@@ -123,11 +127,17 @@ private Q_SLOTS:
                 Titel = W->windowTitle();
                 Fokus = QApplication::focusWidget();
                 Name = QAccessible::queryAccessibleInterface(Fokus)->text(QAccessible::Name);
+                P->Dateien << QString();  // "Bild speichern..." cancelled
+                Taste(Qt::Key_S, Qt::AltModifier);
+                QTRY_COMPARE(P->DateiDialoge.size(), 1);  // a button's access key clicks a moment later
                 Taste(Qt::Key_Escape);
             });
             Taste(Qt::Key_Return);
         });
         Taste(Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(P->DateiDialoge.size(), 1);
+        QCOMPARE(QDir(P->DateiDialoge[0].Ordner), QDir(Ordner.path()));
+        QCOMPARE(P->DateiDialoge[0].Dateiname, QStringLiteral("Verlauf BZ.png"));
         QCOMPARE(Titel, QStringLiteral("Verlauf von BZ"));
         QVERIFY(qobject_cast<TVerlaufBild*>(Fokus));
         QCOMPARE(Name, QStringLiteral("Verlauf BZ, 14 Tage"));

@@ -19,13 +19,23 @@ namespace {
 // The blood sugar bands, lowest first; the target range is index 2.
 constexpr int ZielBand = 2;
 
-// For a blood sugar kind only.
-int Band(double AWert, TFeldart AArt)
+// The edges of the five bands of a blood sugar kind: below the first very low, below the second low,
+// up to the third in the target band, up to the fourth high, above it very high.
+struct TBandgrenzen {
+    double SehrNiedrig = 0, Niedrig = 0, Hoch = 0, SehrHoch = 0;
+};
+
+TBandgrenzen Bandgrenzen(TFeldart AArt)
 {
     const auto [Unten, Oben] = *Zielbereich(AArt);
     if (AArt == TFeldart::BlutzuckerMmol)
-        return AWert < 3.0 ? 0 : AWert < Unten ? 1 : AWert <= Oben ? 2 : AWert <= 13.9 ? 3 : 4;
-    return AWert < 54 ? 0 : AWert < Unten ? 1 : AWert <= Oben ? 2 : AWert <= 250 ? 3 : 4;
+        return {3.0, Unten, Oben, 13.9};
+    return {54, Unten, Oben, 250};
+}
+
+int Band(double AWert, const TBandgrenzen& G)
+{
+    return AWert < G.SehrNiedrig ? 0 : AWert < G.Niedrig ? 1 : AWert <= G.Hoch ? 2 : AWert <= G.SehrHoch ? 3 : 4;
 }
 
 // 0 to 6, 6 to 11, 11 to 17 and 17 to 24 o'clock.
@@ -44,6 +54,8 @@ struct TOrt {
 struct TStatistik {
     int Feld = 0;
     TFeldart Art = TFeldart::NichtAuswerten;
+    bool BlutzuckerS = false;
+    TBandgrenzen Grenzen;  // for blood sugar
     bool WerteS = false;  // keeps the values, for the median and the deviation of the whole period
     TVerteilung Werte;
     qint64 Anzahl = 0;
@@ -79,8 +91,8 @@ struct TStatistik {
             Werte.Dazu(W);
         HeuteS = true;
         Tagessumme += W;
-        if (IstBlutzucker(Art)) {
-            ++Baender[size_t(Band(W, Art))];
+        if (BlutzuckerS) {
+            ++Baender[size_t(Band(W, Grenzen))];
             if (AMinute >= 0) {
                 ++ZeitAnzahl[size_t(Tageszeit(AMinute))];
                 ZeitSumme[size_t(Tageszeit(AMinute))] += W;
@@ -107,9 +119,10 @@ struct TStatistik {
     double Mittelwert() const { return Summe.Geteilt(Anzahl).Wert(); }
 };
 
-// The counted fields of AArten, and the days [ATage.first, ATage.second) gathered into them.
+// The counted fields of AArten, and the days [ATage.first, ATage.second) gathered into them;
+// AMitEintraegen: the days that have entries.
 std::vector<TStatistik> Sammeln(const TDaten& ADaten, const QList<TFeldart>& AArten, std::pair<int, int> ATage,
-                                bool AWerteS)
+                                bool AWerteS, int& AMitEintraegen)
 {
     std::vector<TStatistik> S;
     int Uhrfeld = -1;
@@ -125,6 +138,9 @@ std::vector<TStatistik> Sammeln(const TDaten& ADaten, const QList<TFeldart>& AAr
         TStatistik St;
         St.Feld = f;
         St.Art = Art;
+        St.BlutzuckerS = IstBlutzucker(Art);
+        if (St.BlutzuckerS)
+            St.Grenzen = Bandgrenzen(Art);
         St.WerteS = AWerteS && Art != TFeldart::SummeJeTag;
         S.push_back(std::move(St));
     }
@@ -132,10 +148,20 @@ std::vector<TStatistik> Sammeln(const TDaten& ADaten, const QList<TFeldart>& AAr
     if (!BlutzuckerS)
         Uhrfeld = -1;
     std::vector<std::vector<QAnyStringView>> Eintraege;
+    AMitEintraegen = 0;
     for (int i = ATage.first; i < ATage.second; ++i) {
+        // The days are objects of their own, spread over the memory: a lifetime's days do not fit
+        // the cache, and waiting for each in turn took a quarter of the time. The day after next is
+        // asked for early, so that it arrives while this one is read. (Written out here: a function
+        // holding only the hint would count as doing nothing and be left out.)
+#if defined(__GNUC__)
+        if (i + 2 < ATage.second)
+            __builtin_prefetch(ADaten.Liste[size_t(i + 2)].get());
+#endif
         const TTag& T = ADaten.Tag(i);
         if (T.Count() == 0)
             continue;
+        ++AMitEintraegen;
         T.AlleZeilen(Eintraege);
         for (int q = 0; q < T.Count(); ++q) {
             const std::vector<QAnyStringView>& Z = Eintraege[size_t(q)];
@@ -312,20 +338,17 @@ QString AuswertungText(const TDaten& ADaten, const QList<TFeldart>& AArten, TZei
 {
     if (AZeitraum.Von > AZeitraum.Bis)
         std::swap(AZeitraum.Von, AZeitraum.Bis);
-    const std::pair<int, int> Tage = TageIm(ADaten, AZeitraum);
-    int MitEintraegen = 0;
-    for (int i = Tage.first; i < Tage.second; ++i)
-        MitEintraegen += ADaten.Tag(i).Count() > 0 ? 1 : 0;
+    int MitEintraegen = 0, VorherMitEintraegen = 0;
+    std::vector<TStatistik> Jetzt = Sammeln(ADaten, AArten, TageIm(ADaten, AZeitraum), true, MitEintraegen);
+    const TZeitraum Davor = Vorzeitraum(AZeitraum);
+    std::vector<TStatistik> Vorher;
+    if (AVorzeitraumS)
+        Vorher = Sammeln(ADaten, AArten, TageIm(ADaten, Davor), false, VorherMitEintraegen);
     const qint64 Laenge = qint64(AZeitraum.Bis) - AZeitraum.Von + 1;
     QStringList Zeilen;
     Zeilen << u"Auswertung %1"_s.arg(ZeitraumVonBis(AZeitraum));
     Zeilen << u"%1, davon %2 mit Einträgen"_s.arg(TageText(Laenge)).arg(MitEintraegen);
 
-    std::vector<TStatistik> Jetzt = Sammeln(ADaten, AArten, Tage, true);
-    const TZeitraum Davor = Vorzeitraum(AZeitraum);
-    std::vector<TStatistik> Vorher;
-    if (AVorzeitraumS)
-        Vorher = Sammeln(ADaten, AArten, TageIm(ADaten, Davor), false);
     for (size_t k = 0; k < Jetzt.size(); ++k) {
         Zeilen << QString();
         Zeilen << Feldzeilen(ADaten, Jetzt[k], AVorzeitraumS ? &Vorher[k] : nullptr, Davor);

@@ -1,6 +1,7 @@
 #include "Verteilung.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -13,22 +14,13 @@ double Zehntelwert(int k)
     return double(k) / 10;
 }
 
+// The middle of two values, also of two near the largest double.
+double Mitte(double A, double B)
+{
+    const double Summe = A + B;
+    return std::isfinite(Summe) ? Summe / 2 : A / 2 + B / 2;
 }
 
-void TVerteilung::Dazu(double AWert)
-{
-    ++FAnzahl;
-    if (AWert >= 0 && AWert < Zehntel / 10) {
-        // A tenth only when the value is the very double that reading "k/10" gives.
-        const int k = int(AWert * 10 + 0.5);
-        if (k < Zehntel && Zehntelwert(k) == AWert) {
-            if (FZaehler.empty())
-                FZaehler.resize(Zehntel);
-            ++FZaehler[size_t(k)];
-            return;
-        }
-    }
-    FAndere.push_back(AWert);
 }
 
 double TVerteilung::ImRang(qint64 ARang) const
@@ -58,17 +50,17 @@ double TVerteilung::Median()
         for (size_t k = 0; k < FZaehler.size(); ++k)
             Alle.insert(Alle.end(), FZaehler[k], Zehntelwert(int(k)));
         Alle.insert(Alle.end(), FAndere.begin(), FAndere.end());
-        const auto Mitte = Alle.begin() + qsizetype(Alle.size() / 2);
-        std::nth_element(Alle.begin(), Mitte, Alle.end());
+        const auto Oben = Alle.begin() + qsizetype(Alle.size() / 2);
+        std::nth_element(Alle.begin(), Oben, Alle.end());
         if (Alle.size() % 2 == 1)
-            return *Mitte;
-        return (*std::max_element(Alle.begin(), Mitte) + *Mitte) / 2;
+            return *Oben;
+        return Mitte(*std::max_element(Alle.begin(), Oben), *Oben);
     }
     std::sort(FAndere.begin(), FAndere.end());
-    const qint64 Mitte = FAnzahl / 2;
+    const qint64 Oben = FAnzahl / 2;
     if (FAnzahl % 2 == 1)
-        return ImRang(Mitte);
-    return (ImRang(Mitte - 1) + ImRang(Mitte)) / 2;
+        return ImRang(Oben);
+    return Mitte(ImRang(Oben - 1), ImRang(Oben));
 }
 
 double TVerteilung::Quadratsumme(double AMittel, double ASkala) const

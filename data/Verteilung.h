@@ -10,7 +10,21 @@
 
 class TVerteilung {
 public:
-    void Dazu(double AWert);
+    // Inline: the statistics add a lifetime's values one by one.
+    void Dazu(double AWert)
+    {
+        ++FAnzahl;
+        if (AWert >= 0 && AWert < Zehntel / 10) {
+            // Most values are whole; any other only when it is the very double reading "k/10" gives.
+            const int Ganz = int(AWert);
+            const int k = Ganz == AWert ? 10 * Ganz : int(AWert * 10 + 0.5);
+            if (Ganz == AWert || (k < Zehntel && double(k) / 10 == AWert)) {
+                Zaehlen(k);
+                return;
+            }
+        }
+        FAndere.push_back(AWert);
+    }
     qint64 Anzahl() const { return FAnzahl; }
     // The middle value, or the mean of the two middle ones; at least one value.
     double Median();
@@ -22,6 +36,12 @@ public:
     static constexpr int Zehntel = 10000;
 
 private:
+    void Zaehlen(int AZehntel)
+    {
+        if (FZaehler.empty())
+            FZaehler.resize(Zehntel);
+        ++FZaehler[size_t(AZehntel)];
+    }
     // The value of rank ARang (from 0) in order, the counted and the kept values merged; the kept
     // ones sorted.
     double ImRang(qint64 ARang) const;

@@ -1,10 +1,15 @@
 #include "Auswertung.h"
+#include "Grenzwerte.h"
 #include "LuUtils.h"
 #include "TDaten.h"
 #include "Tagebuecher.h"
 #include "Zeilen.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <charconv>
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +21,14 @@ namespace {
 TDaten Tagebuch(const QStringList& AFelder, const QStringList& ATage)
 {
     return Kurztagebuch(AFelder, ATage, u"ohne Einträge"_s);
+}
+
+// AWert written out with one decimal, every digit of the double: by the C++ library, not by Qt.
+QString Fest(double AWert)
+{
+    char B[400];
+    const auto [Ende, Fehler] = std::to_chars(B, B + sizeof B, AWert, std::chars_format::fixed, 1);
+    return QString::fromLatin1(B, Ende - B).replace(u'.', u',');
 }
 
 // The lines of an expected text: each line is ended by CR LF, no line by a lone break.
@@ -304,6 +317,86 @@ private Q_SLOTS:
         const TZeitraum Z = ZeitraumFuer(TZeitraumArt::Tage14, D, Tag0() + 13);
         ZeilenVergleichen(AuswertungText(D, Arten, Z, true), Erwartet);
         ZeilenVergleichen(AuswertungText(Geladen(D), Arten, Z, true), Erwartet);
+    }
+
+    // No value makes the figures fail: each text ends, holds no infinity and no "nan", and says
+    // what the values are, beyond the largest double written out in full.
+    void Grenzwerte_data()
+    {
+        QTest::addColumn<TFeldart>("Art");
+        QTest::addColumn<QStringList>("Tage");
+        QTest::addColumn<QStringList>("Muster");  // each matches a whole line of the text
+
+        const auto W = [](const QString& AText) { return u"Wert: "_s + QRegularExpression::escape(AText); };
+        QHash<QString, QStringList> Muster;
+        // The mean 10^16 + 1 lies between two doubles; either neighbour is as near.
+        Muster[u"fast gleich bei 10^16"_s]
+            = {u"Wert: Mittelwert 1000000000000000[02],0"_s, u"Wert: Median 1000000000000000[02],0"_s};
+        Muster[u"fast gleich bei 10^16, Summen"_s]
+            = {u"Wert: Summe je Tag im Mittel 1000000000000000[02],0 an 2 Tagen"_s,
+               W(u"kleinste Tagessumme 10000000000000000 am Mo., 30. November 2026"_s),
+               W(u"größte Tagessumme 10000000000000002 am Di., 01. Dezember 2026"_s)};
+        Muster[u"10^300 zweimal"_s]
+            = {W(u"Mittelwert "_s + Fest(1e300)), W(u"Median "_s + Fest(1e300)), W(u"Standardabweichung 0,0"_s)};
+        Muster[u"10^308 zweimal"_s] = {W(u"Mittelwert "_s + Fest(1e308)), W(u"Median "_s + Fest(1e308))};
+        Muster[u"1,7 · 10^308 zweimal, mg/dL"_s]
+            = {W(u"Mittelwert "_s + Fest(1.7e308) + u" mg/dL"_s), W(u"sehr hoch (über 250): 2 Werte, 100 %"_s)};
+        // 3.4 · 10^308: its 17 digits, then zeros; the mean of the two days is a double again.
+        Muster[u"1,7 · 10^308 zweimal am Tag, Summen"_s]
+            = {W(u"2 Werte an 1 Tag"_s) + u"|"_s + W(u"3 Werte an 2 Tagen"_s),
+               u"Wert: Summe je Tag im Mittel 1699999999999999\\d{293},0 an 2 Tagen"_s,
+               u"Wert: größte Tagessumme 339999999999999\\d{294} am Mo\\., 30\\. November 2026"_s,
+               W(u"kleinste Tagessumme 5 am Di., 01. Dezember 2026"_s)};
+        // √2 · 1.7 · 10^308 = 2.404163056034262 · 10^308.
+        Muster[u"1,7 · 10^308 beider Vorzeichen"_s]
+            = {W(u"Mittelwert 0,0"_s), u"Wert: Standardabweichung 240416305603426\\d{294},0"_s};
+        // Mean 10^−10 / 3, deviation 10^300: 3 · 10^312 %.
+        Muster[u"beider Vorzeichen, Mittel nahe null, mg/dL"_s]
+            = {u"Wert: Standardabweichung (10000000000000|99999999999999)\\d{286,287},0 mg/dL"_s,
+               u"Wert: Variationskoeffizient [23]\\d{312},0 %"_s};
+        Muster[u"400 Ziffern"_s] = {W(u"1 Wert an 1 Tag"_s),
+                                    W(u"1 Wert nicht auswertbar, zum Beispiel \""_s + QString(400, u'9') + u"\""_s)};
+        Muster[u"Wörter und Exponenten"_s]
+            = {W(u"Mittelwert 5,0"_s), W(u"4 Werte nicht auswertbar, zum Beispiel \"nan\""_s)};
+        Muster[u"Teile über dem größten double"_s]
+            = {W(u"kleinste Tagessumme 5 am Mo., 30. November 2026"_s),
+               W(u"1 Wert nicht auswertbar, zum Beispiel \""_s + Ziffern(u"17"_s, 307) + u"+"_s + Ziffern(u"17"_s, 307)
+                 + u"\""_s)};
+        Muster[u"minus null"_s]
+            = {W(u"Mittelwert 0,0"_s), W(u"Median 0,0"_s), W(u"niedrigster Wert -0 am Mo., 30. November 2026"_s)};
+        Muster[u"winzig"_s] = {W(u"Mittelwert 0,0"_s), W(u"Median 0,0"_s), W(u"Standardabweichung 0,0"_s)};
+        // 1.7 · 10^308 / √2 = 1.2020815280171306 · 10^308.
+        Muster[u"winzig und groß"_s]
+            = {W(u"Mittelwert "_s + Fest(1.7e308 / 2)), u"Wert: Standardabweichung 120208152801713\\d{294},0"_s};
+        // Fourteen times the same value add up with a rounding in the last digits, as any sum does.
+        // 3.31 + 0.02392 · 18.016 · 1.7 · 10^308 = 7.326 · 10^307.
+        Muster[u"1,7 · 10^308 zwei Wochen, mmol/L"_s]
+            = {u"Wert: Mittelwert 1(69999999999999|70000000000000)\\d{294},0 mmol/L"_s,
+               u"Wert: GMI 7326\\d{304},0 % \\(aus dem Mittelwert geschätzt\\)"_s};
+        for (const TGrenzfall& F : Grenzfaelle())
+            QTest::newRow(F.Name) << F.Art << F.Tage << Muster.value(QString::fromUtf8(F.Name));
+    }
+    void Grenzwerte()
+    {
+        QFETCH(TFeldart, Art);
+        QFETCH(QStringList, Tage);
+        QFETCH(QStringList, Muster);
+        QVERIFY(!Muster.isEmpty());
+        const TDaten D = Tagebuch({u"Wert"_s}, Tage);
+        const QStringList L = Zeilen(AuswertungText(D, {Art}, {Tag0(), Tag0() + 13}, true));
+        for (const QString& Z : L) {
+            // The example of a value not evaluable quotes the value as it is.
+            const QString Ohne = Z.left(Z.indexOf(u"zum Beispiel"_s));
+            QVERIFY2(!Ohne.contains(u"inf"_s, Qt::CaseInsensitive) && !Ohne.contains(u"nan"_s, Qt::CaseInsensitive)
+                         && !Ohne.contains(u"e+"_s),
+                     qPrintable(Z));
+        }
+        for (const QString& M : Muster) {
+            const QRegularExpression R(QRegularExpression::anchoredPattern(M));
+            QVERIFY2(R.isValid(), qPrintable(M));
+            QVERIFY2(std::any_of(L.begin(), L.end(), [&](const QString& Z) { return R.match(Z).hasMatch(); }),
+                     qPrintable(M.left(200) + u"\n"_s + L.join(u'\n').left(3000)));
+        }
     }
 };
 

@@ -45,6 +45,19 @@ private Q_SLOTS:
         Keine("Zahl mit Einheit", u"120 mg"_s, TFeldart::BlutzuckerMgdl);
         Keine("Vorzeichen allein", u"-"_s, TFeldart::Mittelwert);
         Keine("Uhrzeit", u"7:30"_s, TFeldart::Uhrzeit);
+        // Beyond the largest double, and words a number parser might take for one.
+        const QString M17 = u"17"_s + QString(307, u'0');
+        Zahl("groesster double", u"17976931348623157"_s + QString(292, u'0'), TFeldart::Mittelwert,
+             1.7976931348623157e308);
+        Zahl("minus null", u"-0"_s, TFeldart::Mittelwert, -0.0);
+        Zahl("winzig", u"0,"_s + QString(299, u'0') + u"1"_s, TFeldart::Mittelwert, 1e-300);
+        Keine("400 Ziffern", QString(400, u'9'), TFeldart::Mittelwert);
+        Keine("65535 Ziffern", QString(65535, u'9'), TFeldart::SummeJeTag);
+        Keine("Teile ueber dem groessten double", M17 + u"+"_s + M17, TFeldart::SummeJeTag);
+        Keine("nan", u"nan"_s, TFeldart::Mittelwert);
+        Keine("inf", u"inf"_s, TFeldart::Mittelwert);
+        Keine("minus inf", u"-inf"_s, TFeldart::SummeJeTag);
+        Keine("Exponent", u"1e400"_s, TFeldart::Mittelwert);
     }
     void MesswertLesen()
     {

@@ -1,5 +1,6 @@
 #include "Tonfolge.h"
 
+#include "Grenzwerte.h"
 #include "LuUtils.h"
 #include "TDaten.h"
 #include "Tagebuecher.h"
@@ -131,6 +132,31 @@ private Q_SLOTS:
         QCOMPARE(Folge[2].Frequenz, 1000.0);
         QCOMPARE(Tonfolge(V, 3, 99).size(), size_t(4));
         QCOMPARE(Tonfolge(V, 5).size(), size_t(0));
+    }
+
+    // Whatever the values, every day sounds between 200 and 1000 Hz or rests.
+    void Grenzwerte_data()
+    {
+        QTest::addColumn<TFeldart>("Art");
+        QTest::addColumn<QStringList>("Tage");
+        for (const TGrenzfall& F : Grenzfaelle())
+            QTest::newRow(F.Name) << F.Art << F.Tage;
+    }
+    void Grenzwerte()
+    {
+        QFETCH(TFeldart, Art);
+        QFETCH(QStringList, Tage);
+        const TVerlauf V = Verlauf(Art, Tage, 13);
+        const std::vector<TTon> Folge = Tonfolge(V);
+        QCOMPARE(Folge.size(), size_t(28));
+        int Toene = 0;
+        for (size_t i = 0; i < Folge.size(); i += 2) {
+            const double f = Folge[i].Frequenz;
+            QVERIFY2(f == 0 || (f >= 200 && f <= 1000), qPrintable(u"Tag %1: %2 Hz"_s.arg(i / 2).arg(f)));
+            QCOMPARE(f == 0, !V.Punkte[i / 2].Wert.has_value());
+            Toene += f > 0 ? 1 : 0;
+        }
+        QVERIFY(Toene > 0);
     }
 
     // Each tone read back from the samples: its length, its pitch, silence in the rests, and

@@ -1,5 +1,6 @@
 #include "Verlauf.h"
 
+#include "Grenzwerte.h"
 #include "LuUtils.h"
 #include "TDaten.h"
 #include "Tagebuecher.h"
@@ -227,6 +228,51 @@ private Q_SLOTS:
         const TVerlauf V = Verlauf(Art, Tage, 0, Bis);
         QCOMPARE(VerlaufName(V), Name);
         QCOMPARE(VerlaufBeschreibung(V), Beschreibung);
+    }
+
+    // Whatever the values, the course ends, its points and axis are finite, the axis holds every
+    // point and is not zero-wide, and the texts hold no infinity.
+    void Grenzwerte_data()
+    {
+        QTest::addColumn<TFeldart>("Art");
+        QTest::addColumn<QStringList>("Tage");
+        for (const TGrenzfall& F : Grenzfaelle())
+            QTest::newRow(F.Name) << F.Art << F.Tage;
+    }
+    void Grenzwerte()
+    {
+        QFETCH(TFeldart, Art);
+        QFETCH(QStringList, Tage);
+        const TVerlauf V = Verlauf(Art, Tage, 0, 13);
+        const QByteArray Achse = u"%1 … %2"_s.arg(V.AchseMin).arg(V.AchseMax).toUtf8();
+        QVERIFY2(std::isfinite(V.AchseMin) && std::isfinite(V.AchseMax), Achse.constData());
+        QVERIFY2(V.AchseMin < V.AchseMax, Achse.constData());
+        int Mit = 0;
+        for (const TVerlaufPunkt& P : V.Punkte) {
+            if (!P.Wert)
+                continue;
+            ++Mit;
+            QVERIFY(std::isfinite(*P.Wert));
+            QVERIFY2(V.AchseMin <= *P.Wert && *P.Wert <= V.AchseMax, Achse.constData());
+        }
+        QCOMPARE(V.Mittelwert.has_value(), Mit > 0);
+        if (V.Mittelwert)
+            QVERIFY(std::isfinite(*V.Mittelwert));
+        QStringList Texte{VerlaufBeschreibung(V)};
+        for (int i = 0; i < int(V.Punkte.size()); ++i)
+            Texte << PunktText(V, i);
+        for (const QString& T : Texte)
+            QVERIFY2(!T.contains(u"inf"_s, Qt::CaseInsensitive) && !T.contains(u"nan"_s, Qt::CaseInsensitive),
+                     qPrintable(T));
+    }
+
+    // A value that would carry its day's total beyond the largest double is left out of the day.
+    void SummeUeberDemGroesstenDouble()
+    {
+        const QString M17 = Ziffern(u"17"_s, 307);
+        const TVerlauf V = Verlauf(TFeldart::SummeJeTag, {u"0|"_s + M17 + u"|"_s + M17 + u"|5"_s}, 0, 0);
+        QCOMPARE(V.Punkte[0].Anzahl, 2);
+        QCOMPARE(*V.Punkte[0].Wert, 1.7e308 + 5);
     }
 };
 

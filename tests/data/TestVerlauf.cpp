@@ -247,6 +247,9 @@ private Q_SLOTS:
         const QByteArray Achse = u"%1 … %2"_s.arg(V.AchseMin).arg(V.AchseMax).toUtf8();
         QVERIFY2(std::isfinite(V.AchseMin) && std::isfinite(V.AchseMax), Achse.constData());
         QVERIFY2(V.AchseMin < V.AchseMax, Achse.constData());
+        // A fifth of the axis, about a step, still changes the numbers at both ends.
+        const double Fuenftel = V.AchseMax / 5 - V.AchseMin / 5;
+        QVERIFY2(V.AchseMin + Fuenftel > V.AchseMin && V.AchseMax - Fuenftel < V.AchseMax, Achse.constData());
         int Mit = 0;
         for (const TVerlaufPunkt& P : V.Punkte) {
             if (!P.Wert)

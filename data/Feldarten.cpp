@@ -3,6 +3,7 @@
 #include "LuUtils.h"
 #include "Messwert.h"
 #include "TDaten.h"
+#include "Verteilung.h"
 #include "Zeitraeume.h"
 
 #include <algorithm>
@@ -24,20 +25,10 @@ bool NameIst(const QString& AName, std::initializer_list<QLatin1StringView> ANam
     });
 }
 
-double Median(std::vector<double>& AWerte)
-{
-    const size_t n = AWerte.size();
-    const auto Mitte = AWerte.begin() + qsizetype(n / 2);
-    std::nth_element(AWerte.begin(), Mitte, AWerte.end());
-    if (n % 2 == 1)
-        return *Mitte;
-    return (*std::max_element(AWerte.begin(), Mitte) + *Mitte) / 2;
-}
-
 // The values of one field that the guess reads.
 struct TProbe {
     int Feld = 0;
-    std::vector<double> Zahlen;
+    TVerteilung Zahlen;
     int Belegt = 0;  // filled values, numbers or not
 };
 
@@ -81,7 +72,7 @@ QList<TFeldart> Raten(const TDaten& ADaten, int AVon, int ABis)
                 if (G.Art == TLesung::Leer)
                     continue;
                 if (G.Art == TLesung::Wert)
-                    P.Zahlen.push_back(G.Wert);
+                    P.Zahlen.Dazu(G.Wert);
                 if (++P.Belegt == RatenWerte)
                     --Offen;
             }
@@ -91,9 +82,9 @@ QList<TFeldart> Raten(const TDaten& ADaten, int AVon, int ABis)
         TFeldart& Art = Arten[P.Feld - AVon];
         if (Art == TFeldart::BlutzuckerMgdl) {
             // No one measures in mg/dL below 36 for long; mmol/L rarely goes above 35.
-            if (!P.Zahlen.empty() && Median(P.Zahlen) <= 35)
+            if (P.Zahlen.Anzahl() > 0 && P.Zahlen.Median() <= 35)
                 Art = TFeldart::BlutzuckerMmol;
-        } else if (2 * qint64(P.Zahlen.size()) > P.Belegt) {
+        } else if (2 * P.Zahlen.Anzahl() > P.Belegt) {
             Art = TFeldart::Mittelwert;
         }
     }

@@ -49,7 +49,7 @@ static void Jahr(benchmark::State& S)
 }
 BENCHMARK(Jahr)->Arg(3650)->Arg(36500)->ArgName("Tage")->Unit(benchmark::kMillisecond);
 
-// The guess when the dialog opens reads every value of every field.
+// The guess when the dialog opens: the newest values of the last year, the same for any length of diary.
 static void Raten(benchmark::State& S)
 {
     const TDaten D = Tagebuch(int(S.range(0)), true);

@@ -145,6 +145,24 @@ void TTag::RohZeilen(const uchar*& AText, std::vector<QAnyStringView>& AZeilen) 
     const uchar* p = AText + 2;
     const uchar* const Ende = p + n;
     AText = Ende;
+    if (FZeilenMin >= 0) {
+        // Every entry as a save writes it: each line ends in CR LF, no other break, no NUL. Most
+        // loaded diaries are so, and this is the loop the evaluations run over a lifetime's lines.
+        const size_t Hoechstens = size_t(std::min<qint32>(FZeilenMax, FMax));
+        AZeilen.resize(Hoechstens);
+        size_t k = 0;
+        for (; k < Hoechstens && p < Ende; ++k) {
+            const uchar* q = p;
+            while (*q != '\r')
+                ++q;
+            AZeilen[k] = QLatin1StringView(reinterpret_cast<const char*>(p), q - p);
+            p = q + 2;
+        }
+        AZeilen.resize(k);
+        if (qint32(k) < FMin)
+            AZeilen.resize(size_t(FMin), QAnyStringView());
+        return;
+    }
     AZeilen.clear();
     const uchar* Anfang = p;
     while (p < Ende && qint32(AZeilen.size()) < FMax) {

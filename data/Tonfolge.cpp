@@ -57,3 +57,36 @@ QByteArray TonfolgePcm(const std::vector<TTon>& AToene, int ARate)
     }
     return Pcm;
 }
+
+TTon TonFuer(const TVerlauf& AVerlauf, int ATag)
+{
+    TTon Ton;
+    if (ATag < 0 || size_t(ATag) >= AVerlauf.Punkte.size())
+        return Ton;
+    const std::optional<double>& W = AVerlauf.Punkte[size_t(ATag)].Wert;
+    if (!W)
+        return Ton;
+    // Pitch is heard logarithmically: equal value steps give equal intervals, 200 Hz to 1000 Hz.
+    // Halves where an axis across both signs is wider than a double holds.
+    const double Min = AVerlauf.AchseMin, Max = AVerlauf.AchseMax;
+    double t = (*W - Min) / (Max - Min);
+    if (!std::isfinite(t))
+        t = (*W / 2 - Min / 2) / (Max / 2 - Min / 2);
+    t = std::isnan(t) ? 0 : std::clamp(t, 0.0, 1.0);
+    Ton.Frequenz = 200 * std::pow(5.0, t);
+    if (const std::optional<std::pair<double, double>> Ziel = Zielbereich(AVerlauf.Art))
+        Ton.RauS = *W < Ziel->first || *W > Ziel->second;
+    return Ton;
+}
+
+std::vector<TTon> Tonfolge(const TVerlauf& AVerlauf, int AVon, int ABis)
+{
+    const int Tage = int(AVerlauf.Punkte.size());
+    const int Bis = ABis < 0 ? Tage : std::min(ABis, Tage);
+    std::vector<TTon> Folge;
+    for (int i = std::max(0, AVon); i < Bis; ++i) {
+        Folge.push_back(TonFuer(AVerlauf, i));
+        Folge.push_back(TTon{0, false, TonPause});
+    }
+    return Folge;
+}

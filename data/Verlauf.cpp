@@ -1,27 +1,19 @@
 #include "Verlauf.h"
 
 #include "LuUtils.h"
+#include "Messwert.h"
+#include "Summe.h"
 #include "TDaten.h"
+#include "Zahltext.h"
 
 #include <QAnyStringView>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A value as the course speaks it: whole without decimals, else one decimal with a comma.
-QString Zahl(double AWert)
-{
-    QString T = QString::number(AWert, 'f', 1);
-    if (T.endsWith(u".0"))
-        T.chop(2);
-    if (T == u"-0")
-        T = u"0"_s;
-    T.replace(u'.', u',');
-    return T;
-}
 
 // k · AMantisse · 10^AExponent; dividing by an exact power of ten keeps 0.2 · 3 at 0.6.
 double Vielfaches(double k, double AMantisse, int AExponent)
@@ -29,16 +21,24 @@ double Vielfaches(double k, double AMantisse, int AExponent)
     return AExponent >= 0 ? k * AMantisse * std::pow(10.0, AExponent) : k * AMantisse / std::pow(10.0, -AExponent);
 }
 
-// [AMin, AMax] widened to whole steps of 1, 2 or 5 times a power of ten, about five of them.
+constexpr double Groesste = std::numeric_limits<double>::max();
+
+// [AMin, AMax] (finite) widened to whole steps of 1, 2 or 5 times a power of ten, about five of them.
 std::pair<double, double> Achse(double AMin, double AMax)
 {
     if (!(AMax > AMin)) {
         // One value alone: a band around it, so the axis is never zero-wide.
         const double Rand = AMin == 0 ? 1 : std::abs(AMin) * 0.1;
-        AMin -= Rand;
-        AMax += Rand;
+        AMin = std::max(AMin - Rand, -Groesste);
+        AMax = std::min(AMax + Rand, Groesste);
     }
-    const double Roh = (AMax - AMin) / 5;
+    // Values of both signs near the largest double are further apart than a double holds.
+    double Roh = (AMax - AMin) / 5;
+    if (!std::isfinite(Roh))
+        Roh = AMax / 5 - AMin / 5;
+    // A step finer than a few units of the last place would not change the numbers it is added to,
+    // and one below 10^−300 has no power of ten to divide by.
+    Roh = std::max({Roh, std::max(std::abs(AMin), std::abs(AMax)) * 0x1p-48, 1e-300});
     int Exponent = int(std::floor(std::log10(Roh)));
     const double n = Roh / std::pow(10.0, Exponent);
     double Mantisse = n < 1.5 ? 1 : n < 3 ? 2 : n < 7 ? 5 : 10;
@@ -46,19 +46,18 @@ std::pair<double, double> Achse(double AMin, double AMax)
         Mantisse = 1;
         ++Exponent;
     }
+    // With that step, k and l are below 2^53: each step down or up changes them.
     double k = std::floor(Vielfaches(1, AMin, -Exponent) / Mantisse);
-    double l = std::ceil(Vielfaches(1, AMax, -Exponent) / Mantisse);
+    double l = std::max(std::ceil(Vielfaches(1, AMax, -Exponent) / Mantisse), k + 1);
     // Rounding in the divisions may land one step inside.
-    while (Vielfaches(k, Mantisse, Exponent) > AMin)
+    for (int i = 0; i < 2 && Vielfaches(k, Mantisse, Exponent) > AMin; ++i)
         --k;
-    while (Vielfaches(l, Mantisse, Exponent) < AMax)
+    for (int i = 0; i < 2 && Vielfaches(l, Mantisse, Exponent) < AMax; ++i)
         ++l;
-    return {Vielfaches(k, Mantisse, Exponent), Vielfaches(l, Mantisse, Exponent)};
-}
-
-QString Anzahl(int n)
-{
-    return n == 1 ? u"1 Wert"_s : u"%1 Werte"_s.arg(n);
+    // A step beyond the largest double ends at it.
+    const double Unten = std::max(Vielfaches(k, Mantisse, Exponent), -Groesste);
+    const double Oben = std::min(Vielfaches(l, Mantisse, Exponent), Groesste);
+    return {std::min(Unten, AMin), std::max(Oben, AMax)};
 }
 
 // "Mo., 30. November": the program's date text without its year.
@@ -83,6 +82,10 @@ TVerlauf VerlaufBerechnen(const TDaten& ADaten, int AFeld, TFeldart AArt, TZeitr
     for (size_t i = 0; i < V.Punkte.size(); ++i)
         V.Punkte[i].Datum = AZeitraum.Von + int(i);
 
+    // The day's total for now, scaled so that it does not overflow; a diary that holds a date twice
+    // counts both for the one day.
+    std::vector<TSumme> Summen(V.Punkte.size());
+    const bool SummeS = AArt == TFeldart::SummeJeTag;
     const std::pair<int, int> Tage = TageIm(ADaten, AZeitraum);
     std::vector<std::vector<QAnyStringView>> Eintraege;
     for (int i = Tage.first; i < Tage.second && AFeld >= 0; ++i) {
@@ -90,31 +93,29 @@ TVerlauf VerlaufBerechnen(const TDaten& ADaten, int AFeld, TFeldart AArt, TZeitr
         if (T.Count() == 0)
             continue;
         T.AlleZeilen(Eintraege);
-        double Summe = 0;
-        int n = 0;
+        const size_t p = size_t(T.Datum - AZeitraum.Von);
         for (int q = 0; q < T.Count(); ++q) {
             const std::vector<QAnyStringView>& Z = Eintraege[size_t(q)];
             if (size_t(AFeld) >= Z.size())
                 continue;
             if (const std::optional<double> W = Messwert(Z[size_t(AFeld)], AArt)) {
-                Summe += *W;
-                ++n;
+                TSumme Neu = Summen[p];
+                Neu += *W;
+                // A day's total is a point of its own, which a double must hold; a mean always does.
+                if (SummeS && !Neu.Endlich())
+                    continue;
+                Summen[p] = Neu;
+                ++V.Punkte[p].Anzahl;
             }
         }
-        if (n == 0)
-            continue;
-        // The day's total for now; a diary that holds a date twice counts both for the one day.
-        TVerlaufPunkt& P = V.Punkte[size_t(T.Datum - AZeitraum.Von)];
-        P.Wert = P.Wert.value_or(0) + Summe;
-        P.Anzahl += n;
     }
-    if (AArt != TFeldart::SummeJeTag) {
-        for (TVerlaufPunkt& P : V.Punkte)
-            if (P.Wert)
-                *P.Wert /= P.Anzahl;
+    for (size_t i = 0; i < V.Punkte.size(); ++i) {
+        TVerlaufPunkt& P = V.Punkte[i];
+        if (P.Anzahl > 0)
+            P.Wert = SummeS ? Summen[i].Wert() : Summen[i].Geteilt(P.Anzahl).Wert();
     }
 
-    double Summe = 0;
+    TSumme Summe;
     int Mit = 0;
     for (size_t i = 0; i < V.Punkte.size(); ++i) {
         const std::optional<double>& W = V.Punkte[i].Wert;
@@ -128,7 +129,7 @@ TVerlauf VerlaufBerechnen(const TDaten& ADaten, int AFeld, TFeldart AArt, TZeitr
         ++Mit;
     }
     if (Mit > 0)
-        V.Mittelwert = Summe / Mit;
+        V.Mittelwert = Summe.Geteilt(Mit).Wert();
 
     // The axis spans the values and, for blood sugar, the target band, so the band always shows.
     std::optional<std::pair<double, double>> Spanne = Zielbereich(AArt);
@@ -150,14 +151,14 @@ QString PunktText(const TVerlauf& AVerlauf, int ATag)
     if (!P.Wert)
         return u"%1: kein Wert"_s.arg(KurzesDatum(P.Datum));
     return u"%1: %2 %3, %4"_s.arg(KurzesDatum(P.Datum),
-                                  AVerlauf.Art == TFeldart::SummeJeTag ? u"Summe"_s : u"Mittelwert"_s, Zahl(*P.Wert),
-                                  Anzahl(P.Anzahl));
+                                  AVerlauf.Art == TFeldart::SummeJeTag ? u"Summe"_s : u"Mittelwert"_s,
+                                  KurzeZahl(*P.Wert), WerteText(P.Anzahl));
 }
 
 QString VerlaufName(const TVerlauf& AVerlauf)
 {
     const size_t n = AVerlauf.Punkte.size();
-    return u"Verlauf %1, %2"_s.arg(AVerlauf.Feld, n == 1 ? u"1 Tag"_s : u"%1 Tage"_s.arg(n));
+    return u"Verlauf %1, %2"_s.arg(AVerlauf.Feld, TageText(qint64(n)));
 }
 
 QString VerlaufBeschreibung(const TVerlauf& AVerlauf)
@@ -167,33 +168,6 @@ QString VerlaufBeschreibung(const TVerlauf& AVerlauf)
     const TVerlaufPunkt& Tief = AVerlauf.Punkte[size_t(AVerlauf.NiedrigsterTag)];
     const TVerlaufPunkt& Hoch = AVerlauf.Punkte[size_t(AVerlauf.HoechsterTag)];
     return u"Mittelwert %1; niedrigster Tag %2 mit %3; höchster Tag %4 mit %5"_s.arg(
-        Zahl(*AVerlauf.Mittelwert), DatumText(Tief.Datum), Zahl(*Tief.Wert), DatumText(Hoch.Datum), Zahl(*Hoch.Wert));
-}
-
-TTon TonFuer(const TVerlauf& AVerlauf, int ATag)
-{
-    TTon Ton;
-    if (ATag < 0 || size_t(ATag) >= AVerlauf.Punkte.size())
-        return Ton;
-    const std::optional<double>& W = AVerlauf.Punkte[size_t(ATag)].Wert;
-    if (!W)
-        return Ton;
-    // Pitch is heard logarithmically: equal value steps give equal intervals, 200 Hz to 1000 Hz.
-    const double t = std::clamp((*W - AVerlauf.AchseMin) / (AVerlauf.AchseMax - AVerlauf.AchseMin), 0.0, 1.0);
-    Ton.Frequenz = 200 * std::pow(5.0, t);
-    if (const std::optional<std::pair<double, double>> Ziel = Zielbereich(AVerlauf.Art))
-        Ton.RauS = *W < Ziel->first || *W > Ziel->second;
-    return Ton;
-}
-
-std::vector<TTon> Tonfolge(const TVerlauf& AVerlauf, int AVon, int ABis)
-{
-    const int Tage = int(AVerlauf.Punkte.size());
-    const int Bis = ABis < 0 ? Tage : std::min(ABis, Tage);
-    std::vector<TTon> Folge;
-    for (int i = std::max(0, AVon); i < Bis; ++i) {
-        Folge.push_back(TonFuer(AVerlauf, i));
-        Folge.push_back(TTon{0, false, TonPause});
-    }
-    return Folge;
+        KurzeZahl(*AVerlauf.Mittelwert), DatumText(Tief.Datum), KurzeZahl(*Tief.Wert), DatumText(Hoch.Datum),
+        KurzeZahl(*Hoch.Wert));
 }

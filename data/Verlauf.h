@@ -1,8 +1,9 @@
 #pragma once
 // A field's course over a period without its window: one point a day, the axis a picture of it
-// needs, the texts a screen reader speaks at each day, and the tones that let it be heard.
+// needs, and the texts a screen reader speaks at each day. Its tones are in Tonfolge.h.
 
-#include "Auswertung.h"
+#include "Feldarten.h"
+#include "Zeitraeume.h"
 
 #include <QString>
 
@@ -24,14 +25,16 @@ struct TVerlauf {
     TZeitraum Zeitraum;
     std::vector<TVerlaufPunkt> Punkte;  // one per calendar day Von..Bis, in order
     // The value axis: covers every value and, for blood sugar, the target band; rounded outward to a
-    // step of 1, 2 or 5 times a power of ten; never zero-wide.
+    // step of 1, 2 or 5 times a power of ten; finite and never zero-wide, whatever the values. A step
+    // is at least 2^−49 of the largest value, so adding one always changes a number.
     double AchseMin = 0, AchseMax = 1;
     std::optional<double> Mittelwert;  // of the day points
     int NiedrigsterTag = -1, HoechsterTag = -1;  // index into Punkte (earliest on ties); −1 without values
 };
 
 // One point per day of AZeitraum for field AFeld: the mean of the day's counted values, or for a
-// SummeJeTag field the day's total. A day without a value is a gap, not zero.
+// SummeJeTag field the day's total. A day without a value is a gap, not zero. A value that would
+// carry a day's total beyond the largest double is not counted.
 TVerlauf VerlaufBerechnen(const TDaten& ADaten, int AFeld, TFeldart AArt, TZeitraum AZeitraum);
 
 // What a step to day ATag (index into Punkte) says: "Mo., 30. November: Mittelwert 142, 5 Werte",
@@ -42,19 +45,3 @@ QString PunktText(const TVerlauf& AVerlauf, int ATag);
 // "Mittelwert 142,3; niedrigster Tag Fr., 04. Dezember 2026 mit 98; höchster Tag …" or "keine Werte".
 QString VerlaufName(const TVerlauf& AVerlauf);
 QString VerlaufBeschreibung(const TVerlauf& AVerlauf);
-
-inline constexpr int TonLaenge = 150, TonPause = 40;  // milliseconds
-
-struct TTon {
-    double Frequenz = 0;  // Hz; 0 is a rest
-    bool RauS = false;  // with overtones: a blood sugar day outside the target band
-    int Millisekunden = TonLaenge;
-};
-
-// The tone of day ATag: from 200 Hz at AchseMin to 1000 Hz at AchseMax, equal value steps being
-// equal musical intervals; a gap is a rest of the same length.
-TTon TonFuer(const TVerlauf& AVerlauf, int ATag);
-
-// The period left to right, or its days AVon … ABis − 1: each day's tone followed by a rest of
-// TonPause.
-std::vector<TTon> Tonfolge(const TVerlauf& AVerlauf, int AVon = 0, int ABis = -1);

@@ -1,15 +1,19 @@
 #include "Auswertung.h"
+#include "Grenzwerte.h"
 #include "LuUtils.h"
 #include "TDaten.h"
 #include "Tagebuecher.h"
 #include "Zeilen.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <charconv>
 
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(TFeldart)
-Q_DECLARE_METATYPE(TZeitraumArt)
 
 namespace {
 
@@ -17,6 +21,14 @@ namespace {
 TDaten Tagebuch(const QStringList& AFelder, const QStringList& ATage)
 {
     return Kurztagebuch(AFelder, ATage, u"ohne Einträge"_s);
+}
+
+// AWert written out with one decimal, every digit of the double: by the C++ library, not by Qt.
+QString Fest(double AWert)
+{
+    char B[400];
+    const auto [Ende, Fehler] = std::to_chars(B, B + sizeof B, AWert, std::chars_format::fixed, 1);
+    return QString::fromLatin1(B, Ende - B).replace(u'.', u',');
 }
 
 // The lines of an expected text: each line is ended by CR LF, no line by a lone break.
@@ -78,178 +90,6 @@ class TestAuswertung : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { DatumsnamenAnpassen(); }
-
-    void MesswertLesen_data()
-    {
-        QTest::addColumn<QString>("Text");
-        QTest::addColumn<TFeldart>("Art");
-        QTest::addColumn<bool>("GezaehltS");
-        QTest::addColumn<double>("Wert");
-        const auto Zahl = [](const char* AName, const QString& AText, TFeldart AArt, double AWert) {
-            QTest::newRow(AName) << AText << AArt << true << AWert;
-        };
-        const auto Keine = [](const char* AName, const QString& AText, TFeldart AArt) {
-            QTest::newRow(AName) << AText << AArt << false << 0.0;
-        };
-        Zahl("ganz", u"120"_s, TFeldart::BlutzuckerMgdl, 120);
-        Zahl("Komma, gestutzt", u" \t5,5 "_s, TFeldart::BlutzuckerMmol, 5.5);
-        Zahl("Punkt", u"7.25"_s, TFeldart::Mittelwert, 7.25);
-        Zahl("Plus", u"+3"_s, TFeldart::Mittelwert, 3);
-        Zahl("Minus mit Komma", u"-2,5"_s, TFeldart::Mittelwert, -2.5);
-        Zahl("Komma am Ende", u"12,"_s, TFeldart::Mittelwert, 12);
-        Zahl("sechzehn Ziffern", u"1234567890123,456"_s, TFeldart::Mittelwert, 1234567890123.456);
-        Zahl("geteilte Dosis", u"4+7"_s, TFeldart::SummeJeTag, 11);
-        Zahl("geteilte Dosis mit Blanks und Komma", u"4 + 7,5+ 1"_s, TFeldart::SummeJeTag, 12.5);
-        Keine("leer", QString(), TFeldart::BlutzuckerMgdl);
-        Keine("nur Blanks", u"  "_s, TFeldart::SummeJeTag);
-        Keine("Summe nur je Tag", u"4+7"_s, TFeldart::BlutzuckerMgdl);
-        Keine("Plus am Ende", u"4+"_s, TFeldart::SummeJeTag);
-        Keine("Minus in der Summe", u"4-2"_s, TFeldart::SummeJeTag);
-        Keine("Minus hinten", u"60-"_s, TFeldart::BlutzuckerMgdl);
-        Keine("zwei Trenner", u"1,2,3"_s, TFeldart::Mittelwert);
-        Keine("Wort", u"hoch"_s, TFeldart::BlutzuckerMgdl);
-        Keine("Zahl mit Einheit", u"120 mg"_s, TFeldart::BlutzuckerMgdl);
-        Keine("Vorzeichen allein", u"-"_s, TFeldart::Mittelwert);
-        Keine("Uhrzeit", u"7:30"_s, TFeldart::Uhrzeit);
-    }
-    void MesswertLesen()
-    {
-        QFETCH(QString, Text);
-        QFETCH(TFeldart, Art);
-        QFETCH(bool, GezaehltS);
-        QFETCH(double, Wert);
-        const std::optional<double> W = Messwert(Text, Art);
-        QCOMPARE(W.has_value(), GezaehltS);
-        if (GezaehltS)
-            QCOMPARE(*W, Wert);
-    }
-
-    void UhrzeitLesen_data()
-    {
-        QTest::addColumn<QString>("Text");
-        QTest::addColumn<int>("Minute");  // −1: no time
-        QTest::newRow("eine Ziffer") << u"7:30"_s << 450;
-        QTest::newRow("zwei Ziffern") << u"07:30"_s << 450;
-        QTest::newRow("Punkt, gestutzt") << u" 7.30 "_s << 450;
-        QTest::newRow("Mitternacht") << u"0:00"_s << 0;
-        QTest::newRow("letzte Minute") << u"23:59"_s << 1439;
-        QTest::newRow("Stunde 24") << u"24:00"_s << -1;
-        QTest::newRow("Minute 60") << u"7:60"_s << -1;
-        QTest::newRow("eine Minutenziffer") << u"7:5"_s << -1;
-        QTest::newRow("ohne Trenner") << u"730"_s << -1;
-        QTest::newRow("mit Uhr") << u"7:30 Uhr"_s << -1;
-        QTest::newRow("leer") << QString() << -1;
-    }
-    void UhrzeitLesen()
-    {
-        QFETCH(QString, Text);
-        QFETCH(int, Minute);
-        QCOMPARE(Uhrzeit(Text).value_or(-1), Minute);
-    }
-
-    void Raten_data()
-    {
-        QTest::addColumn<QString>("Name");
-        QTest::addColumn<QStringList>("Werte");
-        QTest::addColumn<TFeldart>("Art");
-        const QStringList Mgdl{u"120"_s, u"95"_s, u"180"_s};
-        QTest::newRow("Blutzucker mg/dL") << u"Blutzucker"_s << Mgdl << TFeldart::BlutzuckerMgdl;
-        QTest::newRow("BZ klein, mmol/L")
-            << u"bz"_s << QStringList{u"5,5"_s, u"6.1"_s, u"12"_s} << TFeldart::BlutzuckerMmol;
-        QTest::newRow("erstes Wort") << u"Glucose (mmol/L)"_s << QStringList{u"7"_s} << TFeldart::BlutzuckerMmol;
-        QTest::newRow("Median 35 ist mmol/L")
-            << u"Zucker"_s << QStringList{u"20"_s, u"35"_s, u"300"_s} << TFeldart::BlutzuckerMmol;
-        QTest::newRow("Median 36 ist mg/dL")
-            << u"GLUKOSE"_s << QStringList{u"20"_s, u"36"_s, u"300"_s} << TFeldart::BlutzuckerMgdl;
-        QTest::newRow("Blutzucker ohne Zahlen")
-            << u"Blutzucker"_s << QStringList{u"hoch"_s} << TFeldart::BlutzuckerMgdl;
-        QTest::newRow("Insulin") << u"Insulin"_s << Mgdl << TFeldart::SummeJeTag;
-        QTest::newRow("IE mit Zusatz") << u"IE kurz"_s << Mgdl << TFeldart::SummeJeTag;
-        QTest::newRow("Bolus") << u"Bolus"_s << Mgdl << TFeldart::SummeJeTag;
-        QTest::newRow("Basal") << u"basal"_s << Mgdl << TFeldart::SummeJeTag;
-        QTest::newRow("KH") << u"KH"_s << Mgdl << TFeldart::SummeJeTag;
-        QTest::newRow("BE") << u"BE"_s << Mgdl << TFeldart::SummeJeTag;
-        QTest::newRow("KE") << u"ke"_s << Mgdl << TFeldart::SummeJeTag;
-        QTest::newRow("Kohlenhydrate") << u"Kohlenhydrate in g"_s << Mgdl << TFeldart::SummeJeTag;
-        QTest::newRow("Carbs") << u"Carbs"_s << Mgdl << TFeldart::SummeJeTag;
-        QTest::newRow("Uhrzeit") << u"Uhrzeit"_s << QStringList{u"7:30"_s} << TFeldart::Uhrzeit;
-        QTest::newRow("Zeit") << u" Zeit "_s << QStringList{u"7:30"_s} << TFeldart::Uhrzeit;
-        QTest::newRow("Wort, das nur anfaengt wie eins") << u"Blutzuckerwert"_s << Mgdl << TFeldart::Mittelwert;
-        QTest::newRow("mehr als die Haelfte Zahlen")
-            << u"Puls"_s << QStringList{u"60"_s, u"ruhig"_s, u"72"_s, QString(), QString()} << TFeldart::Mittelwert;
-        QTest::newRow("genau die Haelfte Zahlen")
-            << u"Puls"_s << QStringList{u"60"_s, u"ruhig"_s, u"72"_s, u"hoch"_s} << TFeldart::NichtAuswerten;
-        QTest::newRow("nur leer") << u"Puls"_s << QStringList{QString(), u" "_s} << TFeldart::NichtAuswerten;
-        QTest::newRow("Text") << u"Notiz"_s << QStringList{u"Sport"_s} << TFeldart::NichtAuswerten;
-    }
-    void Raten()
-    {
-        QFETCH(QString, Name);
-        QFETCH(QStringList, Werte);
-        QFETCH(TFeldart, Art);
-        // The field second, beside one that is always a number.
-        QStringList Tage;
-        for (int d = 0; d < Werte.size(); ++d)
-            Tage << u"%1|1;%2"_s.arg(d).arg(Werte[d]);
-        const TDaten D = Tagebuch({u"Puls"_s, Name}, Tage);
-        QCOMPARE(FeldartRaten(D, 1), Art);
-        QCOMPARE(FeldartRaten(Geladen(D), 1), Art);
-        QCOMPARE(FeldartenRaten(D), (QList<TFeldart>{TFeldart::Mittelwert, Art}));
-    }
-
-    void Zeitraeume_data()
-    {
-        QTest::addColumn<TZeitraumArt>("Art");
-        QTest::addColumn<QStringList>("Tage");
-        QTest::addColumn<int>("Von");
-        QTest::addColumn<int>("Bis");
-        const QStringList Tage{u"-400|1"_s, u"3|1"_s, u"20|1"_s};
-        QTest::newRow("7 Tage") << TZeitraumArt::Tage7 << Tage << 4 << 10;
-        QTest::newRow("14 Tage") << TZeitraumArt::Tage14 << Tage << -3 << 10;
-        QTest::newRow("30 Tage") << TZeitraumArt::Tage30 << Tage << -19 << 10;
-        QTest::newRow("90 Tage") << TZeitraumArt::Tage90 << Tage << -79 << 10;
-        QTest::newRow("Jahr") << TZeitraumArt::Jahr << Tage << -354 << 10;
-        QTest::newRow("alle") << TZeitraumArt::Alle << Tage << -400 << 20;
-        QTest::newRow("alle, kein Tag") << TZeitraumArt::Alle << QStringList() << 10 << 10;
-    }
-    void Zeitraeume()
-    {
-        QFETCH(TZeitraumArt, Art);
-        QFETCH(QStringList, Tage);
-        QFETCH(int, Von);
-        QFETCH(int, Bis);
-        const TZeitraum Z = ZeitraumFuer(Art, Tagebuch({u"BZ"_s}, Tage), Tag0() + 10);
-        QCOMPARE(Z.Von, Tag0() + Von);
-        QCOMPARE(Z.Bis, Tag0() + Bis);
-    }
-
-    void Tage_data()
-    {
-        QTest::addColumn<int>("Von");
-        QTest::addColumn<int>("Bis");
-        QTest::addColumn<int>("Erster");
-        QTest::addColumn<int>("Ende");
-        // The diary's days are 10, 12, 15 and 20.
-        QTest::newRow("alle") << 10 << 20 << 0 << 4;
-        QTest::newRow("Raender genau") << 12 << 15 << 1 << 3;
-        QTest::newRow("Raender zwischen Tagen") << 11 << 16 << 1 << 3;
-        QTest::newRow("ein Tag") << 15 << 15 << 2 << 3;
-        QTest::newRow("kein Tag dazwischen") << 16 << 19 << 3 << 3;
-        QTest::newRow("vor dem ersten") << 0 << 9 << 0 << 0;
-        QTest::newRow("nach dem letzten") << 21 << 30 << 4 << 4;
-        QTest::newRow("weit darueber hinaus") << -1000 << 1000 << 0 << 4;
-    }
-    void Tage()
-    {
-        QFETCH(int, Von);
-        QFETCH(int, Bis);
-        QFETCH(int, Erster);
-        QFETCH(int, Ende);
-        const TDaten D = Tagebuch({u"BZ"_s}, {u"10|1"_s, u"12"_s, u"15|1"_s, u"20|1"_s});
-        const std::pair<int, int> T = TageIm(D, {Tag0() + Von, Tag0() + Bis});
-        QCOMPARE(T.first, Erster);
-        QCOMPARE(T.second, Ende);
-    }
 
     // A single value falls in the band named by its side of each edge.
     void Band_data()
@@ -477,6 +317,86 @@ private Q_SLOTS:
         const TZeitraum Z = ZeitraumFuer(TZeitraumArt::Tage14, D, Tag0() + 13);
         ZeilenVergleichen(AuswertungText(D, Arten, Z, true), Erwartet);
         ZeilenVergleichen(AuswertungText(Geladen(D), Arten, Z, true), Erwartet);
+    }
+
+    // No value makes the figures fail: each text ends, holds no infinity and no "nan", and says
+    // what the values are, beyond the largest double written out in full.
+    void Grenzwerte_data()
+    {
+        QTest::addColumn<TFeldart>("Art");
+        QTest::addColumn<QStringList>("Tage");
+        QTest::addColumn<QStringList>("Muster");  // each matches a whole line of the text
+
+        const auto W = [](const QString& AText) { return u"Wert: "_s + QRegularExpression::escape(AText); };
+        QHash<QString, QStringList> Muster;
+        // The mean 10^16 + 1 lies between two doubles; either neighbour is as near.
+        Muster[u"fast gleich bei 10^16"_s]
+            = {u"Wert: Mittelwert 1000000000000000[02],0"_s, u"Wert: Median 1000000000000000[02],0"_s};
+        Muster[u"fast gleich bei 10^16, Summen"_s]
+            = {u"Wert: Summe je Tag im Mittel 1000000000000000[02],0 an 2 Tagen"_s,
+               W(u"kleinste Tagessumme 10000000000000000 am Mo., 30. November 2026"_s),
+               W(u"größte Tagessumme 10000000000000002 am Di., 01. Dezember 2026"_s)};
+        Muster[u"10^300 zweimal"_s]
+            = {W(u"Mittelwert "_s + Fest(1e300)), W(u"Median "_s + Fest(1e300)), W(u"Standardabweichung 0,0"_s)};
+        Muster[u"10^308 zweimal"_s] = {W(u"Mittelwert "_s + Fest(1e308)), W(u"Median "_s + Fest(1e308))};
+        Muster[u"1,7 · 10^308 zweimal, mg/dL"_s]
+            = {W(u"Mittelwert "_s + Fest(1.7e308) + u" mg/dL"_s), W(u"sehr hoch (über 250): 2 Werte, 100 %"_s)};
+        // 3.4 · 10^308: its 17 digits, then zeros; the mean of the two days is a double again.
+        Muster[u"1,7 · 10^308 zweimal am Tag, Summen"_s]
+            = {W(u"2 Werte an 1 Tag"_s) + u"|"_s + W(u"3 Werte an 2 Tagen"_s),
+               u"Wert: Summe je Tag im Mittel 1699999999999999\\d{293},0 an 2 Tagen"_s,
+               u"Wert: größte Tagessumme 339999999999999\\d{294} am Mo\\., 30\\. November 2026"_s,
+               W(u"kleinste Tagessumme 5 am Di., 01. Dezember 2026"_s)};
+        // √2 · 1.7 · 10^308 = 2.404163056034262 · 10^308.
+        Muster[u"1,7 · 10^308 beider Vorzeichen"_s]
+            = {W(u"Mittelwert 0,0"_s), u"Wert: Standardabweichung 240416305603426\\d{294},0"_s};
+        // Mean 10^−10 / 3, deviation 10^300: 3 · 10^312 %.
+        Muster[u"beider Vorzeichen, Mittel nahe null, mg/dL"_s]
+            = {u"Wert: Standardabweichung (10000000000000|99999999999999)\\d{286,287},0 mg/dL"_s,
+               u"Wert: Variationskoeffizient [23]\\d{312},0 %"_s};
+        Muster[u"400 Ziffern"_s] = {W(u"1 Wert an 1 Tag"_s),
+                                    W(u"1 Wert nicht auswertbar, zum Beispiel \""_s + QString(400, u'9') + u"\""_s)};
+        Muster[u"Wörter und Exponenten"_s]
+            = {W(u"Mittelwert 5,0"_s), W(u"4 Werte nicht auswertbar, zum Beispiel \"nan\""_s)};
+        Muster[u"Teile über dem größten double"_s]
+            = {W(u"kleinste Tagessumme 5 am Mo., 30. November 2026"_s),
+               W(u"1 Wert nicht auswertbar, zum Beispiel \""_s + Ziffern(u"17"_s, 307) + u"+"_s + Ziffern(u"17"_s, 307)
+                 + u"\""_s)};
+        Muster[u"minus null"_s]
+            = {W(u"Mittelwert 0,0"_s), W(u"Median 0,0"_s), W(u"niedrigster Wert -0 am Mo., 30. November 2026"_s)};
+        Muster[u"winzig"_s] = {W(u"Mittelwert 0,0"_s), W(u"Median 0,0"_s), W(u"Standardabweichung 0,0"_s)};
+        // 1.7 · 10^308 / √2 = 1.2020815280171306 · 10^308.
+        Muster[u"winzig und groß"_s]
+            = {W(u"Mittelwert "_s + Fest(1.7e308 / 2)), u"Wert: Standardabweichung 120208152801713\\d{294},0"_s};
+        // Fourteen times the same value add up with a rounding in the last digits, as any sum does.
+        // 3.31 + 0.02392 · 18.016 · 1.7 · 10^308 = 7.326 · 10^307.
+        Muster[u"1,7 · 10^308 zwei Wochen, mmol/L"_s]
+            = {u"Wert: Mittelwert 1(69999999999999|70000000000000)\\d{294},0 mmol/L"_s,
+               u"Wert: GMI 7326\\d{304},0 % \\(aus dem Mittelwert geschätzt\\)"_s};
+        for (const TGrenzfall& F : Grenzfaelle())
+            QTest::newRow(F.Name) << F.Art << F.Tage << Muster.value(QString::fromUtf8(F.Name));
+    }
+    void Grenzwerte()
+    {
+        QFETCH(TFeldart, Art);
+        QFETCH(QStringList, Tage);
+        QFETCH(QStringList, Muster);
+        QVERIFY(!Muster.isEmpty());
+        const TDaten D = Tagebuch({u"Wert"_s}, Tage);
+        const QStringList L = Zeilen(AuswertungText(D, {Art}, {Tag0(), Tag0() + 13}, true));
+        for (const QString& Z : L) {
+            // The example of a value not evaluable quotes the value as it is.
+            const QString Ohne = Z.left(Z.indexOf(u"zum Beispiel"_s));
+            QVERIFY2(!Ohne.contains(u"inf"_s, Qt::CaseInsensitive) && !Ohne.contains(u"nan"_s, Qt::CaseInsensitive)
+                         && !Ohne.contains(u"e+"_s),
+                     qPrintable(Z));
+        }
+        for (const QString& M : Muster) {
+            const QRegularExpression R(QRegularExpression::anchoredPattern(M));
+            QVERIFY2(R.isValid(), qPrintable(M));
+            QVERIFY2(std::any_of(L.begin(), L.end(), [&](const QString& Z) { return R.match(Z).hasMatch(); }),
+                     qPrintable(M.left(200) + u"\n"_s + L.join(u'\n').left(3000)));
+        }
     }
 };
 

@@ -1,5 +1,10 @@
 #include "Tonfolge.h"
 
+#include "Grenzwerte.h"
+#include "LuUtils.h"
+#include "TDaten.h"
+#include "Tagebuecher.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,8 +18,16 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(std::vector<TTon>)
+Q_DECLARE_METATYPE(TFeldart)
 
 namespace {
+
+// The course of a field "Blutzucker" over days 0 … ABis from short descriptions (Kurztagebuch).
+TVerlauf Verlauf(TFeldart AArt, const QStringList& ATage, int ABis)
+{
+    const TDaten D = Geladen(Kurztagebuch(QStringList{u"Blutzucker"_s, u"Notiz"_s}, ATage));
+    return VerlaufBerechnen(D, 0, AArt, {Tag0(), Tag0() + ABis});
+}
 
 std::vector<qint16> Gelesen(const QByteArray& APcm)
 {
@@ -56,6 +69,96 @@ class TestTonfolge : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { DatumsnamenAnpassen(); }
+
+    // A day's pitch from 200 Hz at the axis' foot to 1000 Hz at its top, equal value steps giving
+    // equal intervals: the middle of the axis is √(200 · 1000) = 447.21 Hz, a quarter of it
+    // 200 · 5^¼ = 299.07 Hz. Out of the target band rough; a gap a rest of a tone's length; after
+    // each tone or gap a rest of 40 ms.
+    void Toene_data()
+    {
+        QTest::addColumn<TFeldart>("Art");
+        QTest::addColumn<QStringList>("Tage");
+        QTest::addColumn<QList<double>>("Frequenzen");  // 0: a rest
+        QTest::addColumn<QList<bool>>("Rau");
+
+        // Axis 60 … 180 (whole 20s around the band 70 … 180): 120 is its middle; 70 and 180 are
+        // still in the band, 60 below it. 70 is 1/12 up: 200 · 5^(1/12) Hz.
+        QTest::newRow("mg/dL") << TFeldart::BlutzuckerMgdl
+                               << QStringList{u"0|60"_s, u"1|120"_s, u"2|180"_s, u"3"_s, u"4|70"_s, u"5|90"_s}
+                               << QList<double>{200, 447.21, 1000, 0, 228.71, 299.07}
+                               << QList<bool>{true, false, false, false, false, false};
+        // Axis 3 … 11 (whole 1s around the band 3.9 … 10.0): 3.8 is 0.8/8 up, 200 · 5^0.1 Hz.
+        QTest::newRow("mmol/L") << TFeldart::BlutzuckerMmol
+                                << QStringList{u"0|3,8"_s, u"1|3,9"_s, u"2|10,0"_s, u"3|10,1"_s, u"4|;"_s, u"5|7"_s}
+                                << QList<double>{234.92, 239.70, 817.77, 834.38, 0, 447.21}
+                                << QList<bool>{true, false, false, true, false, false};
+        // Day totals 12, 3, none: axis 2 … 12; a sum far from any band is never rough.
+        QTest::newRow("Summen") << TFeldart::SummeJeTag << QStringList{u"0|4+2|6"_s, u"1|3"_s, u"2"_s, u"3|200"_s}
+                                << QList<double>{1000, 234.92, 0} << QList<bool>{false, false, false};
+        // Three equal days: the axis lies evenly around the value, which sounds its middle.
+        QTest::newRow("gleiche Werte") << TFeldart::Mittelwert << QStringList{u"0|5"_s, u"1|5"_s, u"2|5"_s}
+                                       << QList<double>{447.21, 447.21, 447.21} << QList<bool>{false, false, false};
+    }
+    void Toene()
+    {
+        QFETCH(TFeldart, Art);
+        QFETCH(QStringList, Tage);
+        QFETCH(QList<double>, Frequenzen);
+        QFETCH(QList<bool>, Rau);
+
+        const std::vector<TTon> Folge = Tonfolge(Verlauf(Art, Tage, int(Frequenzen.size()) - 1));
+        QCOMPARE(Folge.size(), size_t(2 * Frequenzen.size()));
+        for (qsizetype i = 0; i < Frequenzen.size(); ++i) {
+            const TTon& Ton = Folge[size_t(2 * i)];
+            QVERIFY2(std::abs(Ton.Frequenz - Frequenzen[i]) < 0.01,
+                     qPrintable(u"Tag %1: %2 Hz"_s.arg(i).arg(Ton.Frequenz)));
+            QCOMPARE(Ton.RauS, Rau[i]);
+            QCOMPARE(Ton.Millisekunden, 150);
+            const TTon& Pause = Folge[size_t(2 * i + 1)];
+            QCOMPARE(Pause.Frequenz, 0.0);
+            QCOMPARE(Pause.RauS, false);
+            QCOMPARE(Pause.Millisekunden, 40);
+        }
+    }
+
+    // A piece of the period: its days' tones in order, nothing from before or after it.
+    void Stueck()
+    {
+        const TVerlauf V = Verlauf(TFeldart::BlutzuckerMgdl, {u"0|60"_s, u"1|120"_s, u"2|180"_s, u"3"_s, u"4|70"_s}, 4);
+        const std::vector<TTon> Folge = Tonfolge(V, 1, 3);
+        QCOMPARE(Folge.size(), size_t(4));
+        QVERIFY(std::abs(Folge[0].Frequenz - 447.21) < 0.01);
+        QCOMPARE(Folge[2].Frequenz, 1000.0);
+        QCOMPARE(Tonfolge(V, 3, 99).size(), size_t(4));
+        QCOMPARE(Tonfolge(V, 5).size(), size_t(0));
+    }
+
+    // Whatever the values, every day sounds between 200 and 1000 Hz or rests.
+    void Grenzwerte_data()
+    {
+        QTest::addColumn<TFeldart>("Art");
+        QTest::addColumn<QStringList>("Tage");
+        for (const TGrenzfall& F : Grenzfaelle())
+            QTest::newRow(F.Name) << F.Art << F.Tage;
+    }
+    void Grenzwerte()
+    {
+        QFETCH(TFeldart, Art);
+        QFETCH(QStringList, Tage);
+        const TVerlauf V = Verlauf(Art, Tage, 13);
+        const std::vector<TTon> Folge = Tonfolge(V);
+        QCOMPARE(Folge.size(), size_t(28));
+        int Toene = 0;
+        for (size_t i = 0; i < Folge.size(); i += 2) {
+            const double f = Folge[i].Frequenz;
+            QVERIFY2(f == 0 || (f >= 200 && f <= 1000), qPrintable(u"Tag %1: %2 Hz"_s.arg(i / 2).arg(f)));
+            QCOMPARE(f == 0, !V.Punkte[i / 2].Wert.has_value());
+            Toene += f > 0 ? 1 : 0;
+        }
+        QVERIFY(Toene > 0);
+    }
+
     // Each tone read back from the samples: its length, its pitch, silence in the rests, and
     // no clicks.
     void Samples_data()

@@ -1,5 +1,6 @@
 #include "Verlauf.h"
 
+#include "Grenzwerte.h"
 #include "LuUtils.h"
 #include "TDaten.h"
 #include "Tagebuecher.h"
@@ -160,61 +161,6 @@ private Q_SLOTS:
         QVERIFY2(Gefunden, qPrintable(u"%1 … %2"_s.arg(V.AchseMin).arg(V.AchseMax)));
     }
 
-    // Pitch from 200 Hz at the axis' foot to 1000 Hz at its top, equal value steps giving equal
-    // intervals (the axes as in Achse); out of the target band rough; a gap a rest.
-    void Toene_data()
-    {
-        QTest::addColumn<TFeldart>("Art");
-        QTest::addColumn<QStringList>("Tage");
-        QTest::addColumn<QList<double>>("Frequenzen");  // 0: a rest
-        QTest::addColumn<QList<bool>>("Rau");
-
-        // Axis 60 … 180: 120 is the middle, √(200 · 1000) Hz; 70 and 180 are still in the band.
-        QTest::newRow("mg/dL") << TFeldart::BlutzuckerMgdl
-                               << QStringList{u"0|60"_s, u"1|120"_s, u"2|180"_s, u"3"_s, u"4|70"_s}
-                               << QList<double>{200, 447.21, 1000, 0, 228.71}
-                               << QList<bool>{true, false, false, false, false};
-        // Axis 3 … 11.
-        QTest::newRow("mmol/L") << TFeldart::BlutzuckerMmol
-                                << QStringList{u"0|3,8"_s, u"1|3,9"_s, u"2|10,0"_s, u"3|10,1"_s, u"4|;"_s}
-                                << QList<double>{234.92, 239.70, 817.77, 834.38, 0}
-                                << QList<bool>{true, false, false, true, false};
-        // Axis 2 … 12; a sum far from any band is never rough.
-        QTest::newRow("Summen") << TFeldart::SummeJeTag << QStringList{u"0|4+2|6"_s, u"1|3"_s, u"2"_s, u"3|200"_s}
-                                << QList<double>{1000, 234.92, 0} << QList<bool>{false, false, false};
-    }
-    void Toene()
-    {
-        QFETCH(TFeldart, Art);
-        QFETCH(QStringList, Tage);
-        QFETCH(QList<double>, Frequenzen);
-        QFETCH(QList<bool>, Rau);
-
-        const TVerlauf V = Verlauf(Art, Tage, 0, int(Frequenzen.size()) - 1);
-        const std::vector<TTon> Folge = Tonfolge(V);
-        QCOMPARE(Folge.size(), size_t(2 * Frequenzen.size()));
-        for (qsizetype i = 0; i < Frequenzen.size(); ++i) {
-            const TTon& Ton = Folge[size_t(2 * i)];
-            QVERIFY2(std::abs(Ton.Frequenz - Frequenzen[i]) < 0.01,
-                     qPrintable(u"Tag %1: %2 Hz"_s.arg(i).arg(Ton.Frequenz)));
-            QCOMPARE(Ton.RauS, Rau[i]);
-            QCOMPARE(Ton.Millisekunden, 150);
-            const TTon& Pause = Folge[size_t(2 * i + 1)];
-            QCOMPARE(Pause.Frequenz, 0.0);
-            QCOMPARE(Pause.Millisekunden, 40);
-            QCOMPARE(TonFuer(V, int(i)).Frequenz, Ton.Frequenz);
-        }
-    }
-
-    void GleicheWerteGebenEinenTon()
-    {
-        const TVerlauf V = Verlauf(TFeldart::Mittelwert, {u"0|5"_s, u"1|5"_s, u"2|5"_s}, 0, 2);
-        const double f = TonFuer(V, 0).Frequenz;
-        QVERIFY2(f > 200 && f < 1000, qPrintable(QString::number(f)));
-        QCOMPARE(TonFuer(V, 1).Frequenz, f);
-        QCOMPARE(TonFuer(V, 2).Frequenz, f);
-    }
-
     void PunktTexte_data()
     {
         QTest::addColumn<TFeldart>("Art");
@@ -282,6 +228,54 @@ private Q_SLOTS:
         const TVerlauf V = Verlauf(Art, Tage, 0, Bis);
         QCOMPARE(VerlaufName(V), Name);
         QCOMPARE(VerlaufBeschreibung(V), Beschreibung);
+    }
+
+    // Whatever the values, the course ends, its points and axis are finite, the axis holds every
+    // point and is not zero-wide, and the texts hold no infinity.
+    void Grenzwerte_data()
+    {
+        QTest::addColumn<TFeldart>("Art");
+        QTest::addColumn<QStringList>("Tage");
+        for (const TGrenzfall& F : Grenzfaelle())
+            QTest::newRow(F.Name) << F.Art << F.Tage;
+    }
+    void Grenzwerte()
+    {
+        QFETCH(TFeldart, Art);
+        QFETCH(QStringList, Tage);
+        const TVerlauf V = Verlauf(Art, Tage, 0, 13);
+        const QByteArray Achse = u"%1 … %2"_s.arg(V.AchseMin).arg(V.AchseMax).toUtf8();
+        QVERIFY2(std::isfinite(V.AchseMin) && std::isfinite(V.AchseMax), Achse.constData());
+        QVERIFY2(V.AchseMin < V.AchseMax, Achse.constData());
+        // A fifth of the axis, about a step, still changes the numbers at both ends.
+        const double Fuenftel = V.AchseMax / 5 - V.AchseMin / 5;
+        QVERIFY2(V.AchseMin + Fuenftel > V.AchseMin && V.AchseMax - Fuenftel < V.AchseMax, Achse.constData());
+        int Mit = 0;
+        for (const TVerlaufPunkt& P : V.Punkte) {
+            if (!P.Wert)
+                continue;
+            ++Mit;
+            QVERIFY(std::isfinite(*P.Wert));
+            QVERIFY2(V.AchseMin <= *P.Wert && *P.Wert <= V.AchseMax, Achse.constData());
+        }
+        QCOMPARE(V.Mittelwert.has_value(), Mit > 0);
+        if (V.Mittelwert)
+            QVERIFY(std::isfinite(*V.Mittelwert));
+        QStringList Texte{VerlaufBeschreibung(V)};
+        for (int i = 0; i < int(V.Punkte.size()); ++i)
+            Texte << PunktText(V, i);
+        for (const QString& T : Texte)
+            QVERIFY2(!T.contains(u"inf"_s, Qt::CaseInsensitive) && !T.contains(u"nan"_s, Qt::CaseInsensitive),
+                     qPrintable(T));
+    }
+
+    // A value that would carry its day's total beyond the largest double is left out of the day.
+    void SummeUeberDemGroesstenDouble()
+    {
+        const QString M17 = Ziffern(u"17"_s, 307);
+        const TVerlauf V = Verlauf(TFeldart::SummeJeTag, {u"0|"_s + M17 + u"|"_s + M17 + u"|5"_s}, 0, 0);
+        QCOMPARE(V.Punkte[0].Anzahl, 2);
+        QCOMPARE(*V.Punkte[0].Wert, 1.7e308 + 5);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "LuUtils.h"
 #include "LuZugang.h"
 #include "Plattform.h"
+#include "Zahltext.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -186,14 +187,15 @@ QList<double> Skalenwerte(double AMin, double AMax, double ASchritt, int AHoechs
 
 QString Zahltext(double AWert, double ASchritt)
 {
-    const QLocale Deutsch(QLocale::German);
-    // As written up to nine digits; beyond, or for steps finer than a millionth, as a power of ten
-    // with the digits the step needs, so that no label grows wider than a few dozen characters.
+    // As the figures are written and spoken up to nine digits; beyond, or for steps finer than a
+    // millionth, as a power of ten with the digits the step needs, so that no label grows wider
+    // than a few dozen characters.
     if (std::abs(AWert) < 1e9 && (ASchritt >= 1e-6 || AWert == 0)) {
         const int Nachkomma
             = ASchritt >= 1 || ASchritt <= 0 ? 0 : std::clamp(int(-std::floor(std::log10(ASchritt))), 1, 6);
-        return Deutsch.toString(AWert, 'f', Nachkomma);
+        return KommaZahl(AWert, Nachkomma);
     }
+    const QLocale Deutsch(QLocale::German);
     int Stellen = 3;
     if (ASchritt > 0 && AWert != 0)
         Stellen

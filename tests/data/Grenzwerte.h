@@ -8,6 +8,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+
+Q_DECLARE_METATYPE(TFeldart)
 
 struct TGrenzfall {
     const char* Name;
@@ -51,4 +54,13 @@ inline QList<TGrenzfall> Grenzfaelle()
         Wochen << u"%1|"_s.arg(d) + M17;
     F.append({"1,7 · 10^308 zwei Wochen, mmol/L", TFeldart::BlutzuckerMmol, Wochen});
     return F;
+}
+
+// The rows of a test's table of them: columns "Art" and "Tage".
+inline void GrenzfaelleAlsZeilen()
+{
+    QTest::addColumn<TFeldart>("Art");
+    QTest::addColumn<QStringList>("Tage");
+    for (const TGrenzfall& F : Grenzfaelle())
+        QTest::newRow(F.Name) << F.Art << F.Tage;
 }

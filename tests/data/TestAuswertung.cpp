@@ -13,8 +13,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(TFeldart)
-
 namespace {
 
 // A diary from short descriptions (Kurztagebuch), every day with a comment.

@@ -18,7 +18,6 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(std::vector<TTon>)
-Q_DECLARE_METATYPE(TFeldart)
 
 namespace {
 
@@ -135,13 +134,7 @@ private Q_SLOTS:
     }
 
     // Whatever the values, every day sounds between 200 and 1000 Hz or rests.
-    void Grenzwerte_data()
-    {
-        QTest::addColumn<TFeldart>("Art");
-        QTest::addColumn<QStringList>("Tage");
-        for (const TGrenzfall& F : Grenzfaelle())
-            QTest::newRow(F.Name) << F.Art << F.Tage;
-    }
+    void Grenzwerte_data() { GrenzfaelleAlsZeilen(); }
     void Grenzwerte()
     {
         QFETCH(TFeldart, Art);

@@ -11,8 +11,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(TFeldart)
-
 namespace {
 
 // A diary from short descriptions (Kurztagebuch) of the field AFeld and a second one.
@@ -232,13 +230,7 @@ private Q_SLOTS:
 
     // Whatever the values, the course ends, its points and axis are finite, the axis holds every
     // point and is not zero-wide, and the texts hold no infinity.
-    void Grenzwerte_data()
-    {
-        QTest::addColumn<TFeldart>("Art");
-        QTest::addColumn<QStringList>("Tage");
-        for (const TGrenzfall& F : Grenzfaelle())
-            QTest::newRow(F.Name) << F.Art << F.Tage;
-    }
+    void Grenzwerte_data() { GrenzfaelleAlsZeilen(); }
     void Grenzwerte()
     {
         QFETCH(TFeldart, Art);

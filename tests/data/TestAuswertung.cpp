@@ -345,9 +345,10 @@ private Q_SLOTS:
                u"Wert: Summe je Tag im Mittel 1699999999999999\\d{293},0 an 2 Tagen"_s,
                u"Wert: größte Tagessumme 339999999999999\\d{294} am Mo\\., 30\\. November 2026"_s,
                W(u"kleinste Tagessumme 5 am Di., 01. Dezember 2026"_s)};
-        // √2 · 1.7 · 10^308 = 2.404163056034262 · 10^308.
+        // √2 · 1.7 · 10^308 = 2.404163056034262 · 10^308. Scaled down by the system's pow() to be
+        // squared, the last digits differ between C libraries (MinGW's by a few units in the 15th).
         Muster[u"1,7 · 10^308 beider Vorzeichen"_s]
-            = {W(u"Mittelwert 0,0"_s), u"Wert: Standardabweichung 240416305603426\\d{294},0"_s};
+            = {W(u"Mittelwert 0,0"_s), u"Wert: Standardabweichung 2404163056034\\d{296},0"_s};
         // Mean 10^−10 / 3, deviation 10^300: 3 · 10^312 %.
         Muster[u"beider Vorzeichen, Mittel nahe null, mg/dL"_s]
             = {u"Wert: Standardabweichung (10000000000000|99999999999999)\\d{286,287},0 mg/dL"_s,
@@ -363,9 +364,9 @@ private Q_SLOTS:
         Muster[u"minus null"_s]
             = {W(u"Mittelwert 0,0"_s), W(u"Median 0,0"_s), W(u"niedrigster Wert -0 am Mo., 30. November 2026"_s)};
         Muster[u"winzig"_s] = {W(u"Mittelwert 0,0"_s), W(u"Median 0,0"_s), W(u"Standardabweichung 0,0"_s)};
-        // 1.7 · 10^308 / √2 = 1.2020815280171306 · 10^308.
+        // 1.7 · 10^308 / √2 = 1.2020815280171306 · 10^308, to the digits every C library agrees on.
         Muster[u"winzig und groß"_s]
-            = {W(u"Mittelwert "_s + Fest(1.7e308 / 2)), u"Wert: Standardabweichung 120208152801713\\d{294},0"_s};
+            = {W(u"Mittelwert "_s + Fest(1.7e308 / 2)), u"Wert: Standardabweichung 1202081528017\\d{296},0"_s};
         // Fourteen times the same value add up with a rounding in the last digits, as any sum does.
         // 3.31 + 0.02392 · 18.016 · 1.7 · 10^308 = 7.326 · 10^307.
         Muster[u"1,7 · 10^308 zwei Wochen, mmol/L"_s]

@@ -209,34 +209,31 @@ bool TDaten::LoadFromBytes(const QByteArray& AInhalt)
         if (N > 0)
             Neu.Liste.reserve(Neu.Liste.size() + size_t(N));
         for (qint32 i = 0; i < N; ++i) {
-            TTag T(0);
+            auto T = std::make_unique<TTag>(0);
             qint32 M = 0;
             const qsizetype Satz = Leser.Ort();
-            if (!Leser.Int(T.Datum) || !Leser.String(T.Kommentar) || !Leser.Int(M))
+            if (!Leser.Int(T->Datum) || !Leser.String(T->Kommentar) || !Leser.Int(M))
                 return false;
             if (M > 0 && M > Leser.Rest() / 2)
                 return false;
             const qsizetype Texte = Leser.Ort();
-            // A negative count is saved as 0: such a record is not what a save writes.
-            int ZeilenMin = M > 0 ? 0x7FFF : M == 0 ? 0 : -1;
-            int ZeilenMax = 0;
+            // Only that the texts lie inside the file is checked here; their lines are counted
+            // when the day is first read.
             for (qint32 k = 0; k < M; ++k) {
                 const uchar* Text = nullptr;
                 qsizetype Laenge = 0;
                 if (!Leser.Text(Text, Laenge))
                     return false;
-                const int Zeilen = ZeilenMin < 0 ? -1 : GespeicherteZeilen(Text, Laenge);
-                ZeilenMin = Zeilen < 0 ? -1 : std::min(ZeilenMin, Zeilen);
-                ZeilenMax = std::max(ZeilenMax, Zeilen);
             }
-            T.EintraegeInBytes(Bytes, Satz, Texte, std::max(M, 0), ZeilenMin, ZeilenMin < 0 ? -1 : ZeilenMax, 0);
-            Eintraege += T.Count();
+            // A negative count is saved as 0: such a record is not what a save writes.
+            T->EintraegeInBytes(Bytes, Satz, Texte, std::max(M, 0), M >= 0, 0);
+            Eintraege += T->Count();
             // The first day of a block pads every day to this block's field names;
             // after that only the new day can be short.
-            if (!PolsterErlaubt(i == 0 ? Eintraege : T.Count(), Neu.Felder.size()))
+            if (!PolsterErlaubt(i == 0 ? Eintraege : T->Count(), Neu.Felder.size()))
                 return false;
             if (i == 0)
-                Neu.Add(T);
+                Neu.Add(*T);
             else
                 Neu.AddGepolstert(std::move(T));
         }

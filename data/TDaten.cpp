@@ -38,9 +38,9 @@ void TDaten::Add(const TTag& ATag)
     MinTagDaten(int(Felder.size()));
 }
 
-void TDaten::AddGepolstert(TTag ATag)
+void TDaten::AddGepolstert(std::unique_ptr<TTag> ATag)
 {
-    Liste.push_back(std::make_unique<TTag>(std::move(ATag)));
+    Liste.push_back(std::move(ATag));
     Liste.back()->MinTagDaten(int(Felder.size()));
 }
 
@@ -70,7 +70,7 @@ void TDaten::Assign(const TDaten& ADaten)
     if (!ADaten.Liste.empty())
         Add(*ADaten.Liste.front());
     for (size_t i = 1; i < ADaten.Liste.size(); ++i)
-        AddGepolstert(*ADaten.Liste[i]);
+        AddGepolstert(std::make_unique<TTag>(*ADaten.Liste[i]));
 }
 
 void TDaten::Clear()

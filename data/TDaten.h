@@ -94,7 +94,7 @@ private:
     bool DateiSchreiben(const std::function<bool(QByteArrayView)>& ASchreiben, TDateiFehler* AFehler) const;
     // Appends the day and pads only it: for bulk filling, where all earlier days
     // were padded to the same number already by the block's first Add.
-    void AddGepolstert(TTag ATag);
+    void AddGepolstert(std::unique_ptr<TTag> ATag);
 };
 
 // Day of the week with 1 = Sunday … 7 = Saturday, and the Monday of the week.

@@ -125,17 +125,35 @@ TTag& TTag::operator=(const TTag& ATag)
 }
 
 void TTag::EintraegeInBytes(const QExplicitlySharedDataPointer<TDateiBytes>& ABytes, qsizetype ASatz,
-                            qsizetype AEintraege, int AAnzahl, int AZeilenMin, int AZeilenMax, int AMin)
+                            qsizetype AEintraege, int AAnzahl, bool AAnzahlGespeichert, int AMin)
 {
     FEigene.reset();
     FBytes = ABytes;
     FSatz = ASatz;
     FEintraegeAb = qint32(AEintraege - ASatz);
     FAnzahl = AAnzahl;
-    FZeilenMin = qint16(AZeilenMin);
-    FZeilenMax = qint16(AZeilenMax);
+    FZeilenMin = AAnzahlGespeichert ? NichtGezaehlt : qint16(-1);
+    FZeilenMax = -1;
     FMin = std::max(AMin, 0);
     FMax = KeinMax;
+}
+
+void TTag::ZeilenZaehlen() const
+{
+    if (FZeilenMin != NichtGezaehlt)
+        return;
+    int Min = FAnzahl > 0 ? 0x7FFF : 0;
+    int Max = 0;
+    const uchar* p = RohAnfang();
+    for (int i = 0; i < FAnzahl && Min >= 0; ++i) {
+        const qint32 n = DateiLaenge(p);
+        const int Zeilen = GespeicherteZeilen(p + 2, n);
+        p += 2 + n;
+        Min = Zeilen < 0 ? -1 : std::min(Min, Zeilen);
+        Max = std::max(Max, Zeilen);
+    }
+    FZeilenMin = qint16(Min);
+    FZeilenMax = qint16(Min < 0 ? -1 : Max);
 }
 
 void TTag::RohZeilen(const uchar*& AText, std::vector<QAnyStringView>& AZeilen) const
@@ -145,6 +163,7 @@ void TTag::RohZeilen(const uchar*& AText, std::vector<QAnyStringView>& AZeilen) 
     const uchar* p = AText + 2;
     const uchar* const Ende = p + n;
     AText = Ende;
+    ZeilenZaehlen();
     if (FZeilenMin >= 0) {
         // Every entry as a save writes it: each line ends in CR LF, no other break, no NUL. Most
         // loaded diaries are so, and this is the loop the evaluations run over a lifetime's lines.
@@ -267,7 +286,10 @@ TTagDaten& TTag::TagDaten()
 
 QByteArrayView TTag::Satz(int AFelder) const
 {
-    if (!FBytes || FZeilenMin < 0)
+    if (!FBytes)
+        return {};
+    ZeilenZaehlen();
+    if (FZeilenMin < 0)
         return {};
     // The bytes hold what a save writes when no line was trimmed off (by the day or the
     // field names) and no padding line falls within the field names.

@@ -81,10 +81,10 @@ public:
 
     // A loaded day whose entries stay in ABytes: its record starts at ASatz and holds
     // AAnzahl entry texts from AEintraege on, which the loader has checked lie inside the
-    // bytes; AZeilenMin and AZeilenMax are their GespeicherteZeilen (−1 when any is −1).
+    // bytes; AAnzahlGespeichert is false when the record's count is not what a save writes.
     // Every entry is padded to AMin lines.
     void EintraegeInBytes(const QExplicitlySharedDataPointer<TDateiBytes>& ABytes, qsizetype ASatz,
-                          qsizetype AEintraege, int AAnzahl, int AZeilenMin, int AZeilenMax, int AMin);
+                          qsizetype AEintraege, int AAnzahl, bool AAnzahlGespeichert, int AMin);
     // For saving: the day's record in its file's bytes when it is exactly what a save with
     // AFelder field names writes now; else an empty view.
     QByteArrayView Satz(int AFelder) const;
@@ -104,20 +104,24 @@ private:
         return reinterpret_cast<const uchar*>(FBytes->Bytes.constData()) + FSatz + FEintraegeAb;
     }
     void RohZeilen(const uchar*& AText, std::vector<QAnyStringView>& AZeilen) const;
+    // Sets FZeilenMin and FZeilenMax once, when first asked: a start shows one day of thousands.
+    // A const read may write them, so a day is never read by two threads at once.
+    void ZeilenZaehlen() const;
 
     // While the entries are still in the file's bytes: the day's record and its entries
-    // there, the entries' line counts as loaded, and the bounds that padding and trimming
-    // have set since.
+    // there, the entries' GespeicherteZeilen as loaded (−1 when any is −1, NichtGezaehlt
+    // until ZeilenZaehlen), and the bounds that padding and trimming have set since.
     qint32 FEintraegeAb = 0;  // from the record's start
     qint32 FAnzahl = 0;
     qint32 FMin = 0;
     qint32 FMax = KeinMax;
-    qint16 FZeilenMin = -1;
-    qint16 FZeilenMax = -1;
+    mutable qint16 FZeilenMin = -1;
+    mutable qint16 FZeilenMax = -1;
     qsizetype FSatz = 0;
     QExplicitlySharedDataPointer<TDateiBytes> FBytes;
     // Otherwise the entries as lists of their own; none until the first. Held apart, since
     // most days of a large diary never need them.
     std::unique_ptr<TTagDaten> FEigene;
     static constexpr qint32 KeinMax = 0x7FFFFFFF;
+    static constexpr qint16 NichtGezaehlt = -2;
 };

@@ -219,22 +219,27 @@ private Q_SLOTS:
                                  << QStringList{QStringLiteral("ä"), QStringLiteral("ÿ")};
         QTest::newRow("Seitenvorschub") << QByteArray("a\fb\r\n") << QStringList{u"a\fb"_s, u""_s};
     }
-    void GeladeneTageWieEntpackte()
+    // Fields X and Y; a day with a comment, the entry AText between two plain ones; and a day
+    // with that entry alone.
+    static QByteArray MitEintrag(const QByteArray& AText)
     {
-        QFETCH(QByteArray, Text);
-        QFETCH(QStringList, Zeilen);
-        // Fields X and Y; a day with a comment, the entry under test between two plain ones;
-        // and a day with that entry alone.
         QByteArray A = Hex("00054D52563031 0006580D0A590D0A 02000000 150000A4 0003 4B6F6D 03000000");
         const auto Anfuegen = [&A](const QByteArray& E) {
             A.append(char(E.size() >> 8));
             A.append(char(E.size() & 0xFF));
             A.append(E);
         };
-        for (const QByteArray& E : {QByteArray("1\r\n2\r\n"), Text, QByteArray("3\r\n4\r\n")})
+        for (const QByteArray& E : {QByteArray("1\r\n2\r\n"), AText, QByteArray("3\r\n4\r\n")})
             Anfuegen(E);
         A += Hex("160000A4 0000 01000000");
-        Anfuegen(Text);
+        Anfuegen(AText);
+        return A;
+    }
+    void GeladeneTageWieEntpackte()
+    {
+        QFETCH(QByteArray, Text);
+        QFETCH(QStringList, Zeilen);
+        const QByteArray A = MitEintrag(Text);
         TDaten Geladen;
         QVERIFY(Geladen.LoadFromBytes(A));
         TDaten Entpackt(Geladen);
@@ -291,6 +296,36 @@ private Q_SLOTS:
         Kopie.Tag(0).Datum -= 1;
         QVERIFY(Kopie.Ident(Geladen));
         QCOMPARE(Bytes(Kopie), Bytes(Geladen));
+    }
+
+    // A loaded day's lines are counted when it is first read or saved, in each copy: a day
+    // saved, trimmed or copied before any read comes out as one read first.
+    void GeladeneTageUngelesen_data() { GeladeneTageWieEntpackte_data(); }
+    void GeladeneTageUngelesen()
+    {
+        QFETCH(QByteArray, Text);
+        QFETCH(QStringList, Zeilen);
+        const QByteArray A = MitEintrag(Text);
+        TDaten Gelesen;
+        QVERIFY(Gelesen.LoadFromBytes(A));
+        QCOMPARE(Gelesen.Tag(0).Eintrag(1), Zeilen);
+        const QByteArray Erwartet = Bytes(Gelesen);
+
+        TDaten Ungelesen;
+        QVERIFY(Ungelesen.LoadFromBytes(A));
+        const TDaten Kopie(Ungelesen);
+        QCOMPARE(Bytes(Ungelesen), Erwartet);
+        QCOMPARE(Kopie.Tag(1).Eintrag(0), Zeilen);
+        QCOMPARE(Bytes(Kopie), Erwartet);
+        if (QTest::currentDataTag() == QByteArrayLiteral("wie gespeichert"))
+            QCOMPARE(Bytes(Kopie), A);
+
+        TDaten Gekuerzt;
+        QVERIFY(Gekuerzt.LoadFromBytes(A));
+        Gekuerzt.MaxTagDaten(1);
+        Gelesen.MaxTagDaten(1);
+        QCOMPARE(Bytes(Gekuerzt), Bytes(Gelesen));
+        QCOMPARE(Gekuerzt.Tag(0).Eintraege(), Gelesen.Tag(0).Eintraege());
     }
 
     // A loaded diary saved again: unchanged days go out as their bytes, changed ones anew,

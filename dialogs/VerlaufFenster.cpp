@@ -53,7 +53,7 @@ TVerlaufForm::TVerlaufForm(QWidget* AParent)
     connect(Bild, &TVerlaufBild::TagGewechselt, this, &TVerlaufForm::TagGewechselt);
     connect(SpeichernKnopf, &QPushButton::clicked, this, &TVerlaufForm::BildSpeichernClick);
     connect(DruckenKnopf, &QPushButton::clicked, this, &TVerlaufForm::DruckenClick);
-    connect(SchliessenKnopf, &QPushButton::clicked, this, &TVerlaufForm::reject);
+    connect(SchliessenKnopf, &QPushButton::clicked, this, &TVerlaufForm::reject);  // the tones stop as it hides
     Tabfolge({Bild, SpeichernKnopf, DruckenKnopf, SchliessenKnopf});
     FBildDialog = TDateiDialog{QStringLiteral("Bild speichern"),
                                QStringLiteral("PNG-Bild (*.png)"),
@@ -137,12 +137,6 @@ void TVerlaufForm::TagGewechselt(int ATag)
     Plattform().TonAbspielen(TonfolgePcm({TonFuer(*FVerlauf, ATag)}, TWiedergabe::Rate), TWiedergabe::Rate);
     // The chart's text is the day's too: the Braille line is renewed before the message flashes.
     FAnsage->Ansagen(PunktText(*FVerlauf, ATag), Bild);
-}
-
-void TVerlaufForm::reject()
-{
-    FWiedergabe->Stopp();
-    TLuDialog::reject();
 }
 
 void TVerlaufForm::hideEvent(QHideEvent* AEvent)

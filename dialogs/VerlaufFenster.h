@@ -30,7 +30,6 @@ public:
     void SchalterEinrichten() override;
 
 public Q_SLOTS:
-    void reject() override;  // "Schließen", the window's close, Escape: the tones stop with it
     void BildSpeichernClick();
     void DruckenClick();
 

@@ -12,6 +12,8 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
+
 QColor FokusFarbe(const QColor& AHintergrund)
 {
     return Kontrast(Qt::black, AHintergrund) >= Kontrast(Qt::white, AHintergrund) ? QColor(Qt::black)
@@ -23,16 +25,17 @@ namespace {
 // A frame of ABreite pixels inside AFlaeche, in the colour that stands out from AHintergrund.
 void Rahmen(QPainter* AMaler, const QRect& AFlaeche, const QColor& AHintergrund, int ABreite = FokusBreite)
 {
-    AMaler->save();
-    AMaler->setRenderHint(QPainter::Antialiasing, false);
+    // Four filled strips: a stroked rectangle takes the painter's line path, a hundred times slower,
+    // and every box of the main window is framed at each paint.
     const QColor F = FokusFarbe(AHintergrund);
-    const QRect R = AFlaeche.adjusted(0, 0, -1, -1);
-    for (int i = 0; i < ABreite; ++i) {
-        AMaler->setPen(F);
-        AMaler->setBrush(Qt::NoBrush);
-        AMaler->drawRect(R.adjusted(i, i, -i, -i));
-    }
-    AMaler->restore();
+    const QRect& R = AFlaeche;
+    const int B = std::min({ABreite, R.width() / 2, R.height() / 2});
+    if (B <= 0)
+        return;
+    AMaler->fillRect(R.x(), R.y(), R.width(), B, F);
+    AMaler->fillRect(R.x(), R.bottom() - B + 1, R.width(), B, F);
+    AMaler->fillRect(R.x(), R.y() + B, B, R.height() - 2 * B, F);
+    AMaler->fillRect(R.right() - B + 1, R.y() + B, B, R.height() - 2 * B, F);
 }
 
 class TFokusStil : public QProxyStyle {

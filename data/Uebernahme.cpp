@@ -35,10 +35,19 @@ TFeldart ArtVon(const QList<TFeldart>& AArten, int AFeld)
     return AFeld >= 0 && AFeld < AArten.size() ? AArten[AFeld] : TFeldart::NichtAuswerten;
 }
 
+// AWert with AStellen decimals, a half rounded away from zero as the file's decimal text meant it:
+// 5.55 is stored a little below, and would otherwise be written "5,5".
+QString Dezimal(double AWert, int AStellen)
+{
+    const double Skala = std::pow(10.0, AStellen);
+    const double Gerundet = std::round(AWert * Skala * (1 + 1e-12)) / Skala;
+    return KommaZahl(Gerundet, AStellen);
+}
+
 // A number with up to AStellen decimals, the trailing zeros and a bare comma left out: "4,4", "12".
 QString Knapp(double AWert, int AStellen)
 {
-    QString T = KommaZahl(AWert, AStellen);
+    QString T = Dezimal(AWert, AStellen);
     if (T.contains(u',')) {
         while (T.endsWith(u'0'))
             T.chop(1);
@@ -69,8 +78,8 @@ std::optional<QString> WertText(const TImportWert& W, TFeldart AFeldart, int ATe
         if (AFeldart == TFeldart::BlutzuckerMgdl)
             return Ganz(W.Mmol ? W.Wert * MgdlJeMmol : W.Wert);
         if (AFeldart == TFeldart::BlutzuckerMmol)
-            return KommaZahl(W.Mmol ? W.Wert : W.Wert / MgdlJeMmol, 1);
-        return W.Mmol ? KommaZahl(W.Wert, 1) : Ganz(W.Wert);
+            return Dezimal(W.Mmol ? W.Wert : W.Wert / MgdlJeMmol, 1);
+        return W.Mmol ? Dezimal(W.Wert, 1) : Ganz(W.Wert);
     case TImportArt::InsulinSchnell:
     case TImportArt::InsulinLang:
         // Pumps give doses in steps of 0.05 units.

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The most characters a value may have: what a field of the entry form shows in full.
+// The most characters a value may have: what the entry form lets the user type into a field.
 constexpr qsizetype WertLaenge = 5;
 constexpr double MgdlJeMmol = 18.016;
 

@@ -68,6 +68,7 @@ struct TStatistik {
     std::array<TSumme, 4> ZeitSumme{};
     qint64 Unlesbar = 0;
     TOrt UnlesbarOrt;
+    qint64 Hoch = 0, Niedrig = 0;  // blood sugar "HI" and "LO": in the outer bands, in no other figure
     // The days' totals; the day's figures are reset at each day.
     bool HeuteS = false;
     TSumme Tagessumme;
@@ -117,6 +118,18 @@ struct TStatistik {
         Tagessumme = TSumme();
     }
     double Mittelwert() const { return Summe.Geteilt(Anzahl).Wert(); }
+    // Whether a text that is no number is a blood sugar beyond the meter's range, counted here.
+    bool Grenzwert(QAnyStringView AText)
+    {
+        if (!BlutzuckerS)
+            return false;
+        const TMessbereich B = Messbereich(AText);
+        Hoch += B == TMessbereich::Hoch;
+        Niedrig += B == TMessbereich::Niedrig;
+        return B != TMessbereich::Innen;
+    }
+    // The values the bands count: the numbers and HI and LO.
+    qint64 ImBand() const { return Anzahl + Hoch + Niedrig; }
 };
 
 // The counted fields of AArten, and the days [ATage.first, ATage.second) gathered into them;
@@ -172,7 +185,7 @@ std::vector<TStatistik> Sammeln(const TDaten& ADaten, const QList<TFeldart>& AAr
                 const TGelesen G = WertGelesen(Z[size_t(St.Feld)], St.Art == TFeldart::SummeJeTag);
                 if (G.Art == TLesung::Wert) {
                     St.Wert(G.Wert, i, q, Minute);
-                } else if (G.Art == TLesung::Unlesbar) {
+                } else if (G.Art == TLesung::Unlesbar && !St.Grenzwert(Z[size_t(St.Feld)])) {
                     if (St.Unlesbar++ == 0)
                         St.UnlesbarOrt = {i, q};
                 }
@@ -267,7 +280,7 @@ QStringList Feldzeilen(const TDaten& ADaten, TStatistik& St, const TStatistik* A
     const QString Name = Gestutzt(ADaten.Felder[St.Feld]);
     QStringList L;
     const auto Zeile = [&](const QString& AText) { L << Name + u": "_s + AText; };
-    if (St.Anzahl == 0) {
+    if (St.ImBand() == 0) {
         Zeile(u"keine Werte"_s);
         return L;
     }
@@ -275,13 +288,14 @@ QStringList Feldzeilen(const TDaten& ADaten, TStatistik& St, const TStatistik* A
     const QString Einheit = St.Art == TFeldart::BlutzuckerMmol ? u" mmol/L"_s
         : St.Art == TFeldart::BlutzuckerMgdl                   ? u" mg/dL"_s
                                                                : QString();
-    Zeile(u"%1 %2"_s.arg(WerteText(St.Anzahl), AnTagenText(St.Tage)));
+    if (St.Anzahl > 0)
+        Zeile(u"%1 %2"_s.arg(WerteText(St.Anzahl), AnTagenText(St.Tage)));
     if (St.Art == TFeldart::SummeJeTag) {
         Zeile(u"Summe je Tag im Mittel %1 %2"_s.arg(Eins(St.SummeDerTage.Geteilt(St.Tage).Zehnerform()),
                                                     AnTagenText(St.Tage)));
         Zeile(u"kleinste Tagessumme %1 am %2"_s.arg(Summe(St.MinTag), DatumText(St.MinTagDatum)));
         Zeile(u"größte Tagessumme %1 am %2"_s.arg(Summe(St.MaxTag), DatumText(St.MaxTagDatum)));
-    } else {
+    } else if (St.Anzahl > 0) {
         const double Mittel = St.Mittelwert();
         Zeile(u"Mittelwert %1%2"_s.arg(Eins(Mittel), Einheit));
         Zeile(u"Median %1%2"_s.arg(Eins(St.Werte.Median()), Einheit));
@@ -298,9 +312,18 @@ QStringList Feldzeilen(const TDaten& ADaten, TStatistik& St, const TStatistik* A
     }
     if (BlutzuckerS) {
         const bool MmolS = St.Art == TFeldart::BlutzuckerMmol;
-        for (size_t b = 0; b < Bandnamen.size(); ++b)
-            Zeile(u"%1: %2, %3 %"_s.arg(MmolS ? Bandnamen[b].MmolL : Bandnamen[b].MgDl, WerteText(St.Baender[b]))
-                      .arg(Prozent(St.Baender[b], St.Anzahl)));
+        for (size_t b = 0; b < Bandnamen.size(); ++b) {
+            const qint64 n = St.Baender[b] + (b == 0 ? St.Niedrig : b == 4 ? St.Hoch : 0);
+            Zeile(u"%1: %2, %3 %"_s.arg(MmolS ? Bandnamen[b].MmolL : Bandnamen[b].MgDl, WerteText(n))
+                      .arg(Prozent(n, St.ImBand())));
+        }
+        QStringList Grenzen;
+        if (St.Niedrig > 0)
+            Grenzen << WerteText(St.Niedrig) + u" LO als sehr niedrig"_s;
+        if (St.Hoch > 0)
+            Grenzen << WerteText(St.Hoch) + u" HI als sehr hoch"_s;
+        if (!Grenzen.isEmpty())
+            Zeile(Grenzen.join(u", "_s) + u" gezählt"_s);
         // The estimate holds only for two weeks of values or more.
         if (St.Tage >= 14) {
             const double Mittel = St.Mittelwert();
@@ -326,7 +349,7 @@ QStringList Feldzeilen(const TDaten& ADaten, TStatistik& St, const TStatistik* A
         else
             Figuren = u"Mittelwert %1%2"_s.arg(Eins(AVor->Mittelwert()), Einheit);
         if (BlutzuckerS)
-            Figuren += u", im Zielbereich %1 %"_s.arg(Prozent(AVor->Baender[ZielBand], AVor->Anzahl));
+            Figuren += u", im Zielbereich %1 %"_s.arg(Prozent(AVor->Baender[ZielBand], AVor->ImBand()));
         L << u"%1 im Vorzeitraum %2: %3"_s.arg(Name, ZeitraumVonBis(AVorzeitraum), Figuren);
     }
     return L;

@@ -165,3 +165,15 @@ std::optional<int> Uhrzeit(QAnyStringView AText)
         return std::nullopt;
     return Minute;
 }
+
+TMessbereich Messbereich(QAnyStringView AText)
+{
+    if (AText.size() < 2 || AText.size() > 40)
+        return TMessbereich::Innen;
+    const QString T = AText.toString().trimmed();
+    if (T.compare(u"HI", Qt::CaseInsensitive) == 0)
+        return TMessbereich::Hoch;
+    if (T.compare(u"LO", Qt::CaseInsensitive) == 0)
+        return TMessbereich::Niedrig;
+    return TMessbereich::Innen;
+}

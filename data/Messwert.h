@@ -64,3 +64,8 @@ inline TGelesen WertGelesen(QAnyStringView AText, bool ASummeS)
 
 // The time of day in minutes, −1 for any other text.
 int UhrzeitGelesen(QAnyStringView AText);
+
+// A blood sugar beyond the meter's range as the import writes it, "HI" or "LO" (trimmed, in any
+// case); a value like any other for any other text.
+enum class TMessbereich { Innen, Hoch, Niedrig };
+TMessbereich Messbereich(QAnyStringView AText);

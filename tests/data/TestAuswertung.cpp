@@ -186,6 +186,31 @@ private Q_SLOTS:
                             u"Glukose: höchster Wert 7.5 am Di., 01. Dezember 2026"_s}
                 + Bandzeilen(u"Glukose"_s, BaenderMmol, 2, 2));
 
+        // HI and LO, as the import writes a reading beyond the meter's range, in the outer bands and
+        // their percentages of all five values, in no other figure; in the period before as well.
+        // 120 and 300: SD √(2 · 90²) = 127.28, CV 60.6 %.
+        QTest::newRow("HI und LO in den Bändern")
+            << QStringList{u"BZ"_s} << QList<TFeldart>{BlutzuckerMgdl}
+            << QStringList{u"-1|100|LO"_s, u"0|120|HI|LO| lo |300"_s} << 0 << 0 << true
+            << (QStringList{u"Auswertung vom %1 bis %1"_s.arg(Mo30), u"1 Tag, davon 1 mit Einträgen"_s, QString(),
+                            u"BZ: 2 Werte an 1 Tag"_s, u"BZ: Mittelwert 210,0 mg/dL"_s, u"BZ: Median 210,0 mg/dL"_s,
+                            u"BZ: Standardabweichung 127,3 mg/dL"_s, u"BZ: Variationskoeffizient 60,6 %"_s,
+                            u"BZ: niedrigster Wert 120 am %1"_s.arg(Mo30), u"BZ: höchster Wert 300 am %1"_s.arg(Mo30),
+                            u"BZ: sehr niedrig (unter 54): 2 Werte, 40 %"_s, u"BZ: niedrig (54 bis 69): 0 Werte, 0 %"_s,
+                            u"BZ: im Zielbereich (70 bis 180): 1 Wert, 20 %"_s,
+                            u"BZ: hoch (181 bis 250): 0 Werte, 0 %"_s, u"BZ: sehr hoch (über 250): 2 Werte, 40 %"_s,
+                            u"BZ: 2 Werte LO als sehr niedrig, 1 Wert HI als sehr hoch gezählt"_s,
+                            u"BZ im Vorzeitraum vom So., 29. November 2026 bis So., 29. November 2026: Mittelwert "
+                            u"100,0 mg/dL, im Zielbereich 50 %"_s});
+        // Only HI: the bands and their line, no figure of numbers; in a field counted as a mean "HI"
+        // is a text like any other.
+        QTest::newRow("nur HI")
+            << QStringList{u"BZ"_s, u"Puls"_s} << QList<TFeldart>{BlutzuckerMmol, Mittelwert}
+            << QStringList{u"0|HI;HI"_s} << 0 << 0 << false
+            << (QStringList{u"Auswertung vom %1 bis %1"_s.arg(Mo30), u"1 Tag, davon 1 mit Einträgen"_s, QString()}
+                + Bandzeilen(u"BZ"_s, BaenderMmol, 4, 1)
+                + QStringList{u"BZ: 1 Wert HI als sehr hoch gezählt"_s, QString(), u"Puls: keine Werte"_s});
+
         QTest::newRow("leerer Zeitraum nach dem letzten Tag")
             << QStringList{u"BZ"_s, u"Insulin"_s} << QList<TFeldart>{BlutzuckerMgdl, SummeJeTag}
             << QStringList{u"0|100;4"_s} << 10 << 16 << true

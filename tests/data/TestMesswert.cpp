@@ -93,6 +93,31 @@ private Q_SLOTS:
         QFETCH(int, Minute);
         QCOMPARE(Uhrzeit(Text).value_or(-1), Minute);
     }
+
+    // "HI" and "LO" in any case and with spaces around; a longer word or one broken is a text.
+    void MessbereichLesen_data()
+    {
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<int>("Bereich");
+        const int Innen = int(TMessbereich::Innen), Hoch = int(TMessbereich::Hoch),
+                  Niedrig = int(TMessbereich::Niedrig);
+        QTest::newRow("HI") << u"HI"_s << Hoch;
+        QTest::newRow("hi mit Leerzeichen") << u" hi\t"_s << Hoch;
+        QTest::newRow("LO") << u"LO"_s << Niedrig;
+        QTest::newRow("Lo") << u"Lo"_s << Niedrig;
+        QTest::newRow("HIGH") << u"HIGH"_s << Innen;
+        QTest::newRow("H I") << u"H I"_s << Innen;
+        QTest::newRow("L") << u"L"_s << Innen;
+        QTest::newRow("leer") << QString() << Innen;
+        QTest::newRow("Zahl") << u"40"_s << Innen;
+    }
+    void MessbereichLesen()
+    {
+        QFETCH(QString, Text);
+        QFETCH(int, Bereich);
+        QCOMPARE(int(Messbereich(Text)), Bereich);
+        QCOMPARE(int(Messbereich(QAnyStringView(Text.toLatin1()))), Bereich);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMesswert)

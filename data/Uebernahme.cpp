@@ -1,5 +1,6 @@
 #include "Uebernahme.h"
 
+#include "LuUtils.h"
 #include "Messwert.h"
 #include "TDaten.h"
 #include "Zahltext.h"
@@ -171,18 +172,9 @@ QString Uhrzeittext(int AMinute)
     return u"%1:%2"_s.arg(AMinute / 60, 2, 10, QChar(u'0')).arg(AMinute % 60, 2, 10, QChar(u'0'));
 }
 
-// A count with a full stop between the thousands: "105.120".
-QString Tausender(qint64 AAnzahl)
-{
-    QString T = QString::number(AAnzahl < 0 ? -AAnzahl : AAnzahl);
-    for (qsizetype i = T.size() - 3; i > 0; i -= 3)
-        T.insert(i, u'.');
-    return AAnzahl < 0 ? u'-' + T : T;
-}
-
 QString Anzahl(qint64 AAnzahl, QStringView AEinzahl, QStringView AMehrzahl)
 {
-    return u"%1 %2"_s.arg(Tausender(AAnzahl), AAnzahl == 1 ? AEinzahl : AMehrzahl);
+    return u"%1 %2"_s.arg(MitTausenderPunkten(AAnzahl), AAnzahl == 1 ? AEinzahl : AMehrzahl);
 }
 
 // A value on its way into the diary. The values of one group (a table's row) go into one entry.
@@ -646,7 +638,7 @@ QString UebernahmeText(const TUebernahme& AUebernahme)
     }
     if (U.SchonDa > 0)
         Saetze << (U.SchonDa == 1 ? u"1 Wert war schon im Tagebuch."_s
-                                  : u"%1 Werte waren schon im Tagebuch."_s.arg(Tausender(U.SchonDa)));
+                                  : u"%1 Werte waren schon im Tagebuch."_s.arg(MitTausenderPunkten(U.SchonDa)));
     if (U.ZuLang > 0)
         Saetze << u"%1 mit mehr als %2 Zeichen nicht übernommen."_s.arg(Anzahl(U.ZuLang, u"Wert", u"Werte"))
                       .arg(WertLaenge);
@@ -654,7 +646,7 @@ QString UebernahmeText(const TUebernahme& AUebernahme)
         Saetze << u"%1 nicht übernommen, der Tageskommentar war voll."_s.arg(
             Anzahl(U.KommentarVoll, u"Notizzeile", u"Notizzeilen"));
     if (U.Ersetzt > 0)
-        Saetze << u"%1 Zeichen in Notizen ersetzt."_s.arg(Tausender(U.Ersetzt));
+        Saetze << u"%1 Zeichen in Notizen ersetzt."_s.arg(MitTausenderPunkten(U.Ersetzt));
     if (U.Unlesbar > 0) {
         QString Beispiel = U.UnlesbarText;
         Beispiel.replace(u'\r', u' ').replace(u'\n', u' ');
@@ -663,10 +655,10 @@ QString UebernahmeText(const TUebernahme& AUebernahme)
         if (U.UnlesbarZeile <= 0)
             Saetze << u"%1 nicht lesbar."_s.arg(Anzahl(U.Unlesbar, u"Zeile", u"Zeilen"));
         else if (U.Unlesbar == 1)
-            Saetze << u"Zeile %1 nicht lesbar: \"%2\"."_s.arg(Tausender(U.UnlesbarZeile), Beispiel);
+            Saetze << u"Zeile %1 nicht lesbar: \"%2\"."_s.arg(MitTausenderPunkten(U.UnlesbarZeile), Beispiel);
         else
             Saetze << u"%1 nicht lesbar, zum Beispiel Zeile %2: \"%3\"."_s.arg(Anzahl(U.Unlesbar, u"Zeile", u"Zeilen"),
-                                                                               Tausender(U.UnlesbarZeile), Beispiel);
+                                                                               MitTausenderPunkten(U.UnlesbarZeile), Beispiel);
     }
     return Saetze.join(u' ');
 }

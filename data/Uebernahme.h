@@ -42,13 +42,16 @@ struct TUebernahme {
     qsizetype Werte = 0;  // values added
     qsizetype Eintraege = 0;  // entries they went into (new or filled)
     qsizetype Tage = 0;  // days that received something
+    qsizetype Notizen = 0;  // notes added to the days' comments
     qsizetype SchonDa = 0;  // values the diary already held
+    qsizetype ZuLang = 0;  // values longer than the 5 characters a field shows, not added
+    qsizetype KommentarVoll = 0;  // note lines left out because the day's comment was full
     qsizetype Ersetzt = 0;  // characters beyond Latin-1 replaced in notes
     qsizetype Unlesbar = 0;  // rows that could not be read, with the first
     int UnlesbarZeile = 0;
     QString UnlesbarText;
     int LetzterTag = -1;  // the last day that received something (a day number),
-    int ErsterEintrag = -1;  // and the first entry it received there
+    int ErsterEintrag = -1;  // and the first entry it received there; −1 when it received notes only
 };
 
 // Merges the readings into the diary as AZiel says, converting units and writing the values as the

@@ -437,7 +437,12 @@ def importieren():
     if not warte(lambda: any(k.name.startswith("Übernommen: 2 Werte") for k in sichtbar()), "import: the summary"):
         return
     taste("Return")
-    warte_fokus(("text", "Tag:"), "import: back in the window at the imported day")
+    # Without a window manager the window is made active again as a user's click would.
+    if fenster_fokus(hauptfenster_titel()) and warte_fokus(("text", "Tag:"), "import: back in the window"):
+        tag = next((k.queryText().getText(0, -1) for k in sichtbar()
+                    if k.getRoleName() == "text" and k.name == "Tag:"), "")
+        if "14. Jänner 2015" not in tag:
+            fehler.append("import: the window shows %r, not the imported day" % tag)
 
 
 def fenster_fokus(titel):

@@ -12,6 +12,7 @@ public:
         std::fprintf(stderr, "Frage: %s\n", qPrintable(AText));
         return TAntwort::Abbrechen;
     }
+    TAntwort Wahl(const QString& AText, const QString&, const QString&) override { return Frage(AText, true); }
     void Information(const QString& AText) override { std::fprintf(stderr, "%s\n", qPrintable(AText)); }
     void Fehler(const QString& AText) override { std::fprintf(stderr, "Fehler: %s\n", qPrintable(AText)); }
     void Piep() override {}

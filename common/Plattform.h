@@ -43,6 +43,10 @@ public:
     // Yes/No, or Yes/No/Cancel when AbbrechenS; closing the box answers
     // Abbrechen (or Nein without a cancel button).
     virtual TAntwort Frage(const QString& AText, bool AbbrechenS) = 0;
+    // A question whose two answers are named by AErster and AZweiter (where Ja and Nein would not
+    // say which is which): Ja for the first, Nein for the second, Abbrechen for the cancel button
+    // beside them or a closed box.
+    virtual TAntwort Wahl(const QString& AText, const QString& AErster, const QString& AZweiter) = 0;
     virtual void Information(const QString& AText) = 0;
     virtual void Fehler(const QString& AText) = 0;
 

@@ -125,6 +125,22 @@ TPlattform::TAntwort TQtPlattform::Frage(const QString& AText, bool AbbrechenS)
     }
 }
 
+TPlattform::TAntwort TQtPlattform::Wahl(const QString& AText, const QString& AErster, const QString& AZweiter)
+{
+    QMessageBox Box(QMessageBox::Question, ProgrammTitel, AText, QMessageBox::NoButton, Besitzer());
+    QPushButton* Erster = Box.addButton(AErster, QMessageBox::YesRole);
+    QPushButton* Zweiter = Box.addButton(AZweiter, QMessageBox::NoRole);
+    QPushButton* Abbrechen = Box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    Box.setDefaultButton(Erster);
+    Box.setEscapeButton(Abbrechen);
+    ModalZeigen(Box);
+    if (Box.clickedButton() == Erster)
+        return TAntwort::Ja;
+    if (Box.clickedButton() == Zweiter)
+        return TAntwort::Nein;
+    return TAntwort::Abbrechen;
+}
+
 void TQtPlattform::Information(const QString& AText)
 {
     Meldung(QMessageBox::Information, AText, QMessageBox::Ok, QMessageBox::Ok);

@@ -12,6 +12,7 @@ public:
     ~TQtPlattform() override;
 
     TAntwort Frage(const QString& AText, bool AbbrechenS) override;
+    TAntwort Wahl(const QString& AText, const QString& AErster, const QString& AZweiter) override;
     void Information(const QString& AText) override;
     void Fehler(const QString& AText) override;
     void Piep() override;

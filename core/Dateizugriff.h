@@ -7,15 +7,17 @@
 
 #include <functional>
 
-// Reads the whole file; false with the reason in AFehler when it cannot be read. A device, a pipe
-// or a file larger than HoechsteDateigroesse is refused before anything is read, without waiting.
-bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehler);
-
 // No file the program reads is larger: a diary of ten years is a few megabytes.
 inline constexpr qint64 HoechsteDateigroesse = qint64(1) << 30;
 inline const QString KeineDateiText
     = QStringLiteral("Der Name bezeichnet keine gewöhnliche Datei, sondern ein Gerät oder eine Pipe.");
 inline const QString ZuGrossText = QStringLiteral("Die Datei ist größer als 1 GB und damit kein Tagebuch.");
+
+// Reads the whole file; false with the reason in AFehler when it cannot be read. A device, a pipe
+// or a file larger than AHoechstens is refused before anything is read, without waiting; the
+// latter with AZuGross.
+bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehler,
+                   qint64 AHoechstens = HoechsteDateigroesse, const QString& AZuGross = ZuGrossText);
 
 // Puts AInhalt in place of the file AFilename. The old file stays as it was
 // until the new bytes are all written and synced to the disk; only then does

@@ -49,7 +49,8 @@ bool AllesSchreiben(int AFd, QByteArrayView AInhalt)
 
 }
 
-bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehler)
+bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehler, qint64 AHoechstens,
+                   const QString& AZuGross)
 {
     // Without waiting: a named pipe would hold the open until a writer came.
     const int Fd = ::open(QFile::encodeName(AFilename).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -63,9 +64,9 @@ bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehl
     }
     // A device or a pipe is no diary: /dev/zero would be read without end. Nor is a file larger
     // than a diary can be, which would be read whole before its first bytes are looked at.
-    if (!S_ISREG(St.st_mode) || St.st_size > HoechsteDateigroesse) {
+    if (!S_ISREG(St.st_mode) || St.st_size > AHoechstens) {
         ::close(Fd);
-        FehlerSetzen(AFehler, S_ISREG(St.st_mode) ? ZuGrossText : KeineDateiText);
+        FehlerSetzen(AFehler, S_ISREG(St.st_mode) ? AZuGross : KeineDateiText);
         return false;
     }
     const bool OkS = BisZumEndeLesen(

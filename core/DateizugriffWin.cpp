@@ -147,7 +147,8 @@ int FehlercodeAusWindows(unsigned long ACode)
     }
 }
 
-bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehler)
+bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehler, qint64 AHoechstens,
+                   const QString& AZuGross)
 {
     const DWORD Attribute = GetFileAttributesW(Nativ(AFilename).c_str());
     if (Attribute != INVALID_FILE_ATTRIBUTES && (Attribute & FILE_ATTRIBUTE_DIRECTORY)) {
@@ -167,8 +168,8 @@ bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehl
     LARGE_INTEGER Groesse{};
     if (!GetFileSizeEx(Datei.H, &Groesse))
         return Fehlschlag(AFehler);
-    if (Groesse.QuadPart > HoechsteDateigroesse) {
-        FehlerSetzen(AFehler, ZuGrossText);
+    if (Groesse.QuadPart > AHoechstens) {
+        FehlerSetzen(AFehler, AZuGross);
         return false;
     }
     const bool OkS = BisZumEndeLesen(

@@ -3,6 +3,7 @@
 #include "Datumliste.h"
 #include "Felder.h"
 #include "GeheDatum.h"
+#include "Importieren.h"
 #include "LuHintergrund.h"
 #include "LuLayout.h"
 #include "LuUtils.h"
@@ -164,6 +165,11 @@ TReAnsichtForm& TForm1::ReAnsichtForm()
 TZeitraumForm& TForm1::ZeitraumForm()
 {
     return BeiBedarf(FZeitraumForm, this);
+}
+
+TImportForm& TForm1::ImportForm()
+{
+    return BeiBedarf(FImportForm, this);
 }
 
 TVerlaufForm& TForm1::VerlaufForm()

@@ -32,6 +32,7 @@ class TFelderForm;
 class TGeheDatumForm;
 class THintergrundForm;
 class THistorieForm;
+class TImportForm;
 class TReAnsichtForm;
 class TSuchenForm;
 class TVerlaufForm;
@@ -51,6 +52,8 @@ public Q_SLOTS:
     void MenuDateiOeffnenClick();
     void MenuDateiSpeichernClick();
     void MenuDateiSpeichernUnterClick();
+    // Readings from a meter's, sensor's, pump's or app's export into the diary.
+    void MenuDateiImportierenClick();
     void MenuDateiCloseClick();
     void MenuSprungTagWeiterClick();
     void MenuSprungTagZurueckClick();
@@ -151,6 +154,7 @@ private:
     QAction* MenuDateiOeffnen;
     QAction* MenuDateiSpeichern;
     QAction* MenuDateiSpeichernUnter;
+    QAction* MenuDateiImportieren;
     QMenu* MenuDateiDrucken;
     QAction* MenuDateiDruckenTagesansicht;
     QAction* MenuDateiDruckenWochenansicht;
@@ -196,6 +200,10 @@ private:
     // Files.
     TDateiDialog SaveDialog1;
     TDateiDialog OpenDialog1;
+    TDateiDialog ImportDialog1;
+    // The file ADatei read, its fields chosen and merged; false where the user cancelled or the
+    // file could not be imported, the diary then as it was.
+    bool Importieren(const QString& ADatei);
     void InitSaveOpenDialog();
     // The file part of Filename; empty when no file is open.
     QString Dateiteil() const;
@@ -239,6 +247,7 @@ private:
     TSuchenForm& SuchenForm();
     TReAnsichtForm& ReAnsichtForm();
     TZeitraumForm& ZeitraumForm();
+    TImportForm& ImportForm();
     TVerlaufForm& VerlaufForm();
     THintergrundForm& HintergrundForm();
     TFelderForm* FFelderForm = nullptr;
@@ -247,6 +256,7 @@ private:
     TSuchenForm* FSuchenForm = nullptr;
     TReAnsichtForm* FReAnsichtForm = nullptr;
     TZeitraumForm* FZeitraumForm = nullptr;
+    TImportForm* FImportForm = nullptr;
     TVerlaufForm* FVerlaufForm = nullptr;
     THintergrundForm* FHintergrundForm = nullptr;
     // The report view with ATitel, the days its table is saved from and AText; shown modally, then

@@ -28,6 +28,8 @@ void TForm1::DateiErstellen()
         = Befehl(MenuDatei, QStringLiteral("&Speichern"), Qt::CTRL | Qt::Key_S, &TForm1::MenuDateiSpeichernClick);
     MenuDateiSpeichernUnter = Befehl(MenuDatei, QStringLiteral("Speichern &unter..."), Qt::CTRL | Qt::Key_U,
                                      &TForm1::MenuDateiSpeichernUnterClick);
+    MenuDateiImportieren = Befehl(MenuDatei, QStringLiteral("&Importieren..."), Qt::CTRL | Qt::Key_I,
+                                  &TForm1::MenuDateiImportierenClick);
     MenuDateiDrucken = MenuDatei->addMenu(QStringLiteral("&Drucken"));
     MenuDateiDrucken->setObjectName(QStringLiteral("MenuDateiDrucken"));
     // No shortcuts: the update ran when "Datei" opened; it runs again before the command.
@@ -123,6 +125,12 @@ void TForm1::InitSaveOpenDialog()
                                QString(),
                                QString(),
                                true};
+    ImportDialog1 = TDateiDialog{QStringLiteral("Importieren"),
+                                 QStringLiteral("Exporte (*.csv *.tsv *.txt *.json *.xml);;Alle Dateien (*)"),
+                                 QString(),
+                                 QString(),
+                                 QString(),
+                                 false};
     OpenDialog1 = TDateiDialog{QStringLiteral("Öffnen"),
                                QStringLiteral("Datendateien (*.MRV);;Alle Dateien (*.*)"),
                                QStringLiteral("MRV"),

@@ -19,6 +19,7 @@ void TForm1::MenusErstellen()
     MEROVAN_BENENNEN(MenuDateiOeffnen);
     MEROVAN_BENENNEN(MenuDateiSpeichern);
     MEROVAN_BENENNEN(MenuDateiSpeichernUnter);
+    MEROVAN_BENENNEN(MenuDateiImportieren);
     MEROVAN_BENENNEN(MenuDateiDruckenTagesansicht);
     MEROVAN_BENENNEN(MenuDateiDruckenWochenansicht);
     MEROVAN_BENENNEN(MenuDateiDruckenAllesansciht);

@@ -110,6 +110,43 @@ private Q_SLOTS:
         QCOMPARE(Titel, ProgrammTitel);
     }
 
+    // The two answers named by their buttons: Return takes the first, Escape cancels.
+    void Wahl_data()
+    {
+        QTest::addColumn<QString>("Knopf");
+        QTest::addColumn<int>("Antwort");
+        QTest::newRow("Return") << "Return" << int(TPlattform::TAntwort::Ja);
+        QTest::newRow("erster") << u"3. April"_s << int(TPlattform::TAntwort::Ja);
+        QTest::newRow("zweiter") << u"4. März"_s << int(TPlattform::TAntwort::Nein);
+        QTest::newRow("Abbrechen") << "Abbrechen" << int(TPlattform::TAntwort::Abbrechen);
+        QTest::newRow("Escape") << "Escape" << int(TPlattform::TAntwort::Abbrechen);
+    }
+    void Wahl()
+    {
+        QFETCH(QString, Knopf);
+        QFETCH(int, Antwort);
+        TQtPlattform P;
+        QStringList Gesehen;
+        QString Text;
+        BeimNaechstenDialog([&](QWidget* D) {
+            Gesehen = Knopftexte(D);
+            auto* Box = qobject_cast<QMessageBox*>(D);
+            Text = Box ? Box->text() : QString();
+            if (Knopf == u"Escape" || Knopf == u"Return") {
+                QTest::keyClick(QApplication::focusWidget(), Knopf == u"Escape" ? Qt::Key_Escape : Qt::Key_Return);
+                return;
+            }
+            for (auto* K : D->findChildren<QPushButton*>()) {
+                if (K->text() == Knopf)
+                    K->click();
+            }
+        });
+        QCOMPARE(int(P.Wahl(u"Ist 03.04.2026 der 3. April oder der 4. März?"_s, u"3. April"_s, u"4. März"_s)), Antwort);
+        Gesehen.sort();
+        QCOMPARE(Gesehen, (QStringList{u"3. April"_s, u"4. März"_s, u"Abbrechen"_s}));
+        QCOMPARE(Text, u"Ist 03.04.2026 der 3. April oder der 4. März?"_s);
+    }
+
     void InformationUndFehler()
     {
         TQtPlattform P;

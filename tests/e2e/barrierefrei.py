@@ -387,6 +387,64 @@ def csv_tabelle():
     warte_fokus(("text", "Tag:"), "table: after the week overview")
 
 
+def importieren():
+    """Ctrl+I, a small LibreView file typed into the file dialog, the dialog "Importieren" with the
+    "Datei" line focused first and every box named by its label, Return, and the summary's box."""
+    global app
+    neu = tempfile.mkdtemp()
+    eins = os.path.join(neu, "eins.MRV")
+    tagebuch_schreiben(eins, ["Uhrzeit", "Blutzucker"], [(42005, "", [["08:00", "110"]])])
+    libre = os.path.join(neu, "libre.csv")
+    with open(libre, "w", encoding="utf-8", newline="") as f:
+        f.write("Glukose-Werte,Erstellt am,20-01-2015 10:00 UTC,Erstellt von,Test\r\n"
+                "Gerät,Seriennummer,Gerätezeitstempel,Aufzeichnungstyp,Glukosewert-Verlauf mg/dL,Glukose-Scan mg/dL,"
+                "Nicht numerisches schnellwirkendes Insulin,Schnellwirkendes Insulin (Einheiten),Nicht numerische "
+                "Nahrungsdaten,Kohlenhydrate (Gramm),Kohlenhydrate (Portionen),Nicht numerisches Depotinsulin,"
+                "Depotinsulin (Einheiten),Notizen,Glukose-Teststreifen mg/dL,Keton mmol/L,Mahlzeiteninsulin "
+                "(Einheiten),Korrekturinsulin (Einheiten),Insulin-Änderung durch Anwender (Einheiten)\r\n"
+                "FreeStyle Libre 3,ABC,14-01-2015 08:00,0,120,,,,,,,,,,,,,,\r\n"
+                "FreeStyle Libre 3,ABC,14-01-2015 08:15,0,131,,,,,,,,,,,,,,\r\n")
+    app = subprocess.Popen([programm, eins], env=dict(umgebung, HOME=neu, XDG_RUNTIME_DIR=neu), cwd=neu,
+                           stdout=protokoll, stderr=subprocess.STDOUT)
+    if not fenster_fokus("eins.MRV") or not warte_fokus(("text", "Tag:"), "import: diary opened"):
+        return
+    taste("ctrl+i")
+    if not warte(lambda: any(k.getRoleName() == "dialog" and k.name == "Importieren" for k in sichtbar()),
+                 "import: file dialog"):
+        return
+    warte(lambda: (fokus_jetzt() or ("", ""))[0] == "text", "import: the file name box")
+    tippe(libre)
+    taste("Return")
+    if not warte_fokus(("text", "Datei"), "import: the Datei line focused first"):
+        return
+    zeile = next((k.queryText().getText(0, -1) for k in sichtbar()
+                  if k.getRoleName() == "text" and k.name == "Datei"), "")
+    if not zeile.startswith("FreeStyle Libre (LibreView)"):
+        fehler.append("import: the Datei line reads %r" % zeile)
+    # Every box named: a combo box by its label (its own name is its value), the buttons by their text.
+    kombis = [k for k in sichtbar() if k.getRoleName() == "combo box"]
+    for k in kombis:
+        labels = [r.getTarget(0).name for r in k.getRelationSet()
+                  if r.getRelationType() == pyatspi.RELATION_LABELLED_BY and r.getNTargets()]
+        if not labels or not labels[0]:
+            fehler.append("import: a combo box without a label (%r)" % k.name)
+    if len(kombis) != 2:
+        fehler.append("import: %d combo boxes, expected Glukose vom Sensor and Sensorwerte" % len(kombis))
+    for knopf in ("OK", "Abbrechen"):
+        if not any(k.getRoleName() == "push button" and k.name == knopf for k in sichtbar()):
+            fehler.append("import: no button %s" % knopf)
+    taste("Return")
+    if not warte(lambda: any(k.name.startswith("Übernommen: 2 Werte") for k in sichtbar()), "import: the summary"):
+        return
+    taste("Return")
+    # Without a window manager the window is made active again as a user's click would.
+    if fenster_fokus(hauptfenster_titel()) and warte_fokus(("text", "Tag:"), "import: back in the window"):
+        tag = next((k.queryText().getText(0, -1) for k in sichtbar()
+                    if k.getRoleName() == "text" and k.name == "Tag:"), "")
+        if "14. Jänner 2015" not in tag:
+            fehler.append("import: the window shows %r, not the imported day" % tag)
+
+
 def fenster_fokus(titel):
     """No window manager gives a new window the keyboard: the user's click, done here by xdotool."""
     if arbeitsplatz_fenster_fokus(umgebung, titel):
@@ -662,6 +720,9 @@ try:
     sicherungen()
     app.terminate()
     app.wait(5)
+    importieren()
+    app.terminate()
+    app.wait(5)
     einstellungen()
 finally:
     beenden(app, bus, xvfb)
@@ -673,4 +734,4 @@ if fehler:
     xvfb_log.seek(0)
     print("display %s, Xvfb exit %r, output:\n%s" % (anzeige, xvfb.returncode, xvfb_log.read()))
     sys.exit(1)
-print("PASS: names, texts and focus as a screen reader sees them, in an opened diary, in a first run, in go to day, the comment search, the week overview, the evaluation, the course, a backup opened and restored, the settings kept over a restart, and the help menu with the change history")
+print("PASS: names, texts and focus as a screen reader sees them, in an opened diary, in a first run, in go to day, the comment search, the week overview, the evaluation, the course, a backup opened and restored, an import, the settings kept over a restart, and the help menu with the change history")

@@ -64,9 +64,10 @@ private Q_SLOTS:
             if (!A->isSeparator())
                 Datei << A->text() + u'|' + A->shortcut().toString(QKeySequence::NativeText);
         }
-        QCOMPARE(Datei,
-                 (QStringList{u"Ö&ffnen...|Strg+O"_s, u"&Speichern|Strg+S"_s, u"Speichern &unter...|Strg+U"_s,
-                              u"&Drucken|"_s, u"S&chließen|Strg+F4"_s, u"&Beenden|Alt+F4"_s}));
+        QCOMPARE(
+            Datei,
+            (QStringList{u"Ö&ffnen...|Strg+O"_s, u"&Speichern|Strg+S"_s, u"Speichern &unter...|Strg+U"_s,
+                         u"&Importieren...|Strg+I"_s, u"&Drucken|"_s, u"S&chließen|Strg+F4"_s, u"&Beenden|Alt+F4"_s}));
         QStringList Spruenge;
         for (QAction* A : Menu(*F, "MenuSprung")->actions()) {
             if (!A->isSeparator())

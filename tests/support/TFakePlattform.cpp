@@ -27,7 +27,7 @@ QStringList TFakePlattform::Texte(TArt AArt) const
 
 TPlattform::TAntwort TFakePlattform::Frage(const QString& AText, bool AbbrechenS)
 {
-    Meldungen.append({TArt::Frage, AText, AbbrechenS});
+    Meldungen.append({TArt::Frage, AText, AbbrechenS, {}});
     if (Antworten.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unanswered question: ") + AText), __FILE__, __LINE__);
         return AbbrechenS ? TAntwort::Abbrechen : TAntwort::Nein;
@@ -35,14 +35,24 @@ TPlattform::TAntwort TFakePlattform::Frage(const QString& AText, bool AbbrechenS
     return Antworten.takeFirst();
 }
 
+TPlattform::TAntwort TFakePlattform::Wahl(const QString& AText, const QString& AErster, const QString& AZweiter)
+{
+    Meldungen.append({TArt::Frage, AText, true, {AErster, AZweiter}});
+    if (Antworten.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unanswered question: ") + AText), __FILE__, __LINE__);
+        return TAntwort::Abbrechen;
+    }
+    return Antworten.takeFirst();
+}
+
 void TFakePlattform::Information(const QString& AText)
 {
-    Meldungen.append({TArt::Information, AText});
+    Meldungen.append({TArt::Information, AText, false, {}});
 }
 
 void TFakePlattform::Fehler(const QString& AText)
 {
-    Meldungen.append({TArt::Fehler, AText});
+    Meldungen.append({TArt::Fehler, AText, false, {}});
 }
 
 void TFakePlattform::Piep()

@@ -19,6 +19,7 @@ public:
         TArt Art;
         QString Text;
         bool AbbrechenS = false;  // questions only: with a cancel button
+        QStringList Knoepfe;  // a choice's two answers
     };
     struct TShellAufruf {
         QString Datei, Parameter, Ordner, Verb;
@@ -61,6 +62,8 @@ public:
     void TonEnden() { FTonLaeuftS = false; }
 
     TAntwort Frage(const QString& AText, bool AbbrechenS) override;
+    // Recorded as a question with its cancel button and the two answers' names.
+    TAntwort Wahl(const QString& AText, const QString& AErster, const QString& AZweiter) override;
     void Information(const QString& AText) override;
     void Fehler(const QString& AText) override;
     void Piep() override;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <optional>
 #include <vector>
@@ -12,8 +13,8 @@
 // The kinds of reading an export holds, in the order the import dialog lists them.
 enum class TImportArt { Sensor, Scan, Streifen, InsulinSchnell, InsulinLang, Kohlenhydrate, Keton, Notiz };
 inline constexpr TImportArt AlleImportarten[]
-    = {TImportArt::Sensor,         TImportArt::Scan,          TImportArt::Streifen, TImportArt::InsulinSchnell,
-       TImportArt::InsulinLang,    TImportArt::Kohlenhydrate, TImportArt::Keton,    TImportArt::Notiz};
+    = {TImportArt::Sensor,      TImportArt::Scan,          TImportArt::Streifen, TImportArt::InsulinSchnell,
+       TImportArt::InsulinLang, TImportArt::Kohlenhydrate, TImportArt::Keton,    TImportArt::Notiz};
 inline constexpr int ImportartAnzahl = 8;
 
 // The kind's name in the import dialog: "Glukose vom Sensor", "Glukose gescannt", "Glukose vom
@@ -80,8 +81,10 @@ struct TImportDatei {
 // Whether the day or the month comes first, where the file does not tell.
 enum class TTagMonat { Offen, TagZuerst, MonatZuerst };
 
-// Reads an export from its bytes, recognising the format by content.
-TImportDatei ImportLesen(const QByteArray& ABytes, TTagMonat ATagMonat = TTagMonat::Offen);
+// Reads an export from its bytes, recognising the format by content. A time the file gives in UTC
+// becomes the wall-clock time of that instant in AZone.
+TImportDatei ImportLesen(const QByteArray& ABytes, TTagMonat ATagMonat = TTagMonat::Offen,
+                         const QTimeZone& AZone = QTimeZone::systemTimeZone());
 
 // "Ist 03.04.2026 der 3. April oder der 4. März?" for a file with Mehrdeutig.
 QString TagMonatFrage(const TImportDatei& ADatei);

@@ -1,0 +1,17 @@
+#include "ImportLeser.h"
+
+namespace {
+
+bool Erkennt(const TImportQuelle&)
+{
+    return false;
+}
+
+void Lesen(const TImportQuelle&, TImportDatei&) {}
+
+}  // namespace
+
+TImportLeser TabellenLeser()
+{
+    return {Erkennt, Lesen};
+}

@@ -47,8 +47,8 @@ TSpalten SpaltenFinden(const std::vector<QStringView>& AKopf)
     S.Bz = Spalte(AKopf, {u"BG Reading", u"BZ-Messwert", u"BZ-Messung"}, true);
     S.Sensor = Spalte(AKopf, {u"Sensor Glucose", u"Sensorglukose", u"Sensor-Glukose"}, true);
     S.Bolustyp = Spalte(AKopf, {u"Bolus Type", u"Bolus-Typ", u"Bolustyp"});
-    S.Abgegeben = Spalte(AKopf, {u"Bolus Volume Delivered", u"Bolusvolumen abgegeben", u"Abgegebenes Bolusvolumen"},
-                         true);
+    S.Abgegeben
+        = Spalte(AKopf, {u"Bolus Volume Delivered", u"Bolusvolumen abgegeben", u"Abgegebenes Bolusvolumen"}, true);
     S.Kh = Spalte(AKopf, {u"BWZ Carb Input", u"BWZ-KH-Eingabe", u"BWZ-Kohlenhydrateingabe"}, true);
     S.Marker = Spalte(AKopf, {u"Event Marker", u"Ereignismarkierung", u"Ereignismarker"});
     S.BzMmol = S.Bz >= 0 && AKopf[size_t(S.Bz)].contains(u"mmol", Qt::CaseInsensitive);
@@ -121,8 +121,8 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
             const bool Deutsch = SpalteFinden(Kopf.Sicht, u"Datum") >= 0 || SpalteFinden(Kopf.Sicht, u"Zeit") >= 0;
             if (S->Datum < 0 || S->Uhrzeit < 0) {
                 ADatei.Fehler = TImportFehler::SpalteFehlt;
-                ADatei.FehlerDetail = S->Datum < 0 ? (Deutsch ? u"Datum"_s : u"Date"_s)
-                                                   : (Deutsch ? u"Zeit"_s : u"Time"_s);
+                ADatei.FehlerDetail
+                    = S->Datum < 0 ? (Deutsch ? u"Datum"_s : u"Date"_s) : (Deutsch ? u"Zeit"_s : u"Time"_s);
                 ADatei.Werte.clear();
                 return;
             }
@@ -148,14 +148,15 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
             continue;
         }
         if (Menge && *Menge > 0) {
-            const QString Schluessel = Leser.Feld(S->Datum).trimmed() + u'|' + Leser.Feld(S->Uhrzeit).trimmed();
+            const QString Schluessel
+                = Leser.Feld(S->Datum).trimmed().toString() + u'|' + Leser.Feld(S->Uhrzeit).trimmed().toString();
             auto Gefunden = BolusNr.constFind(Schluessel);
             if (Gefunden == BolusNr.cend()) {
                 Gefunden = BolusNr.insert(Schluessel, Boli.size());
                 Boli.push_back({Zeit, Leser.Zeile(), Leser.Text(), {}, 0});
             }
-            TBolus& B = Boli[*Gefunden];
-            const QString Teil = Leser.Feld(S->Bolustyp).trimmed() + u'|' + Abgegeben;
+            TBolus& B = Boli[Gefunden.value()];
+            const QString Teil = Leser.Feld(S->Bolustyp).trimmed().toString() + u'|' + Abgegeben.toString();
             if (!B.Teile.contains(Teil)) {
                 B.Teile << Teil;
                 B.Summe += *Menge;
@@ -170,7 +171,7 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
     Sammler.Abschliessen(Trenner == u',' ? TTagMonat::MonatZuerst : TTagMonat::TagZuerst, AQuelle.TagMonat);
 }
 
-} // namespace
+}  // namespace
 
 TImportLeser CareLinkLeser()
 {

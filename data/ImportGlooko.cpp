@@ -72,7 +72,7 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
     Sammler.Abschliessen(Deutsch ? TTagMonat::TagZuerst : TTagMonat::MonatZuerst, AQuelle.TagMonat);
 }
 
-} // namespace
+}  // namespace
 
 TImportLeser GlookoLeser()
 {

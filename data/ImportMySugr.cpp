@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QStringView Glukosenamen[]
-    = {u"Blood Glucose Measurement", u"Blood Sugar Measurement", u"Blutzuckermessung"};
+constexpr QStringView Glukosenamen[] = {u"Blood Glucose Measurement", u"Blood Sugar Measurement", u"Blutzuckermessung"};
 
 bool IstKopf(QStringView AZeile)
 {
@@ -87,9 +86,9 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
     const bool Mmol = Bz >= 0 && K[size_t(Bz)].contains(u"mmol", Qt::CaseInsensitive);
     ADatei.GlukoseMmol = Mmol;
     const std::vector<int> Gesamt = Spalten(K, {u"Insulin Injection Units", u"Insulininjektionseinheiten"});
-    const std::vector<int> Teile
-        = Spalten(K, {u"Insulin (Meal)", u"Insulin (Correction)", u"Bolus (Mahlzeit)", u"Bolus (Korrektur)",
-                      u"Insulin (Mahlzeit)", u"Insulin (Korrektur)"});
+    const std::vector<int> Teile = Spalten(K,
+                                           {u"Insulin (Meal)", u"Insulin (Correction)", u"Bolus (Mahlzeit)",
+                                            u"Bolus (Korrektur)", u"Insulin (Mahlzeit)", u"Insulin (Korrektur)"});
     const int Basal = Spalte(K, {u"Basal Injection Units", u"Basalinjektionseinheiten"}, true);
     const int Kh = Spalte(K, {u"Meal Carbohydrates", u"Mahlzeitkohlenhydrate"}, true);
     const double KhFaktor = Kh >= 0 ? Faktor(K[size_t(Kh)]) : 1;
@@ -126,7 +125,7 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
     Sammler.Abschliessen(Deutsch || !Schraegstrich ? TTagMonat::TagZuerst : TTagMonat::Offen, AQuelle.TagMonat);
 }
 
-} // namespace
+}  // namespace
 
 TImportLeser MySugrLeser()
 {

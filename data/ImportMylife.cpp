@@ -52,9 +52,9 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
     const int Wert = Spalte(K, {u"Wert", u"Value"});
     const int Einheit = Spalte(K, {u"Einheit", u"Unit"});
     const int Notizspalte = Spalte(K, {u"Notiz", u"Note", u"Notes"});
-    for (const auto& [Nr, Name, Name_en] : {std::tuple{Datum, u"Datum"_s, u"Date"_s},
-                                            std::tuple{Uhrzeit, u"Uhrzeit"_s, u"Time"_s},
-                                            std::tuple{Wert, u"Wert"_s, u"Value"_s}}) {
+    for (const auto& [Nr, Name, Name_en] :
+         {std::tuple{Datum, u"Datum"_s, u"Date"_s}, std::tuple{Uhrzeit, u"Uhrzeit"_s, u"Time"_s},
+          std::tuple{Wert, u"Wert"_s, u"Value"_s}}) {
         if (Nr < 0) {
             ADatei.Fehler = TImportFehler::SpalteFehlt;
             ADatei.FehlerDetail = Deutsch ? Name : Name_en;
@@ -95,7 +95,7 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
     Sammler.Abschliessen(Deutsch ? TTagMonat::TagZuerst : TTagMonat::MonatZuerst, AQuelle.TagMonat);
 }
 
-} // namespace
+}  // namespace
 
 TImportLeser MylifeLeser()
 {

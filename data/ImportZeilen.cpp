@@ -163,7 +163,7 @@ TImportWert Messung(TImportArt AArt, double AWert, bool AMmol)
     TImportWert W;
     W.Art = AArt;
     W.Wert = AWert;
-    W.Mmol = AMmol && IstGlukose(AArt);
+    W.Mmol = AMmol && (AArt == TImportArt::Sensor || AArt == TImportArt::Scan || AArt == TImportArt::Streifen);
     return W;
 }
 

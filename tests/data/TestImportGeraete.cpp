@@ -78,10 +78,10 @@ QByteArrayList Umbenannt(QByteArrayList AKopf, const QList<std::pair<QByteArray,
     return AKopf;
 }
 
-const QByteArrayList CareLinkMmol = Umbenannt(CareLinkKopf,
-                                              {{"BG Reading (mg/dL)", "BG Reading (mmol/L)"},
-                                               {"BWZ BG/SG Input (mg/dL)", "BWZ BG/SG Input (mmol/L)"},
-                                               {"Sensor Glucose (mg/dL)", "Sensor Glucose (mmol/L)"}});
+const QByteArrayList CareLinkMmolKopf = Umbenannt(CareLinkKopf,
+                                                  {{"BG Reading (mg/dL)", "BG Reading (mmol/L)"},
+                                                   {"BWZ BG/SG Input (mg/dL)", "BWZ BG/SG Input (mmol/L)"},
+                                                   {"Sensor Glucose (mg/dL)", "Sensor Glucose (mmol/L)"}});
 
 QByteArray CareLinkVorspann(char T = ';')
 {
@@ -189,24 +189,24 @@ QByteArray CareLinkTag()
               {"Bolus Source", "CLOSED_LOOP_AUTO_INSULIN"}});
 }
 
-QByteArray CareLinkMmol()
+QByteArray CareLinkInMmol()
 {
-    return CareLinkVorspann() + CareLinkAbschnitt("Pump", CareLinkMmol)
+    return CareLinkVorspann() + CareLinkAbschnitt("Pump", CareLinkMmolKopf)
         + CL({{"Index", "5,00000"},
               {"Date", "2026/01/20"},
               {"Time", "07:02:11"},
               {"BG Source", "BG_SI_PUMP"},
               {"BG Reading (mmol/L)", "7,9"}},
-             CareLinkMmol)
+             CareLinkMmolKopf)
         + CL({{"Index", "6,00000"},
               {"Date", "2026/01/20"},
               {"Time", "07:02:40"},
               {"BWZ Carb Input (grams)", "30,00"},
               {"BWZ BG/SG Input (mmol/L)", "7,9"}},
-             CareLinkMmol)
-        + CareLinkAbschnitt("Sensor", CareLinkMmol)
+             CareLinkMmolKopf)
+        + CareLinkAbschnitt("Sensor", CareLinkMmolKopf)
         + CL({{"Index", "7,00000"}, {"Date", "2026/01/20"}, {"Time", "07:00:00"}, {"Sensor Glucose (mmol/L)", "6,5"}},
-             CareLinkMmol);
+             CareLinkMmolKopf);
 }
 
 // An older American export: commas, decimal points, the month first.
@@ -377,7 +377,8 @@ QByteArray MySugr2017()
                    {{"Date", "Aug 6, 2017"}, {"Time", "12:10:00 AM"}, {"Tags", "Sport"}}});
 }
 
-// The later English header: another glucose name, the pump's units, time zone columns.
+// The later English header: another glucose name, the pump's units, time zone columns. A correction
+// within the pump's units is part of them; meal units beyond the pen's are a dose of their own.
 QByteArray MySugrSpaeter()
 {
     const QByteArrayList Kopf = {"Date",
@@ -400,7 +401,11 @@ QByteArray MySugrSpaeter()
                     {"Timezone", "Europe/Berlin"},
                     {"Blood Sugar Measurement (mmol/L)", "7,4"},
                     {"Insulin Injection Units (pump)", "2,5"},
-                    {"Insulin (Correction)", "0,5"}}});
+                    {"Insulin (Correction)", "0,5"}},
+                   {{"Date", "29-01-2021"},
+                    {"Time", "07:00:00"},
+                    {"Insulin Injection Units (Pen)", "2"},
+                    {"Insulin (Meal)", "4"}}});
 }
 
 QByteArray MySugrDeutsch()
@@ -499,7 +504,7 @@ QString Lesbar(const TImportWert& AWert)
         T += u"LO"_s;
     else
         T += QString::number(AWert.Wert, 'g', 10);
-    if (AWert.Mmol && IstGlukose(AWert.Art))
+    if (AWert.Mmol)
         T += u" mmol"_s;
     return T;
 }
@@ -529,7 +534,7 @@ private Q_SLOTS:
                            u"2026-07-03 23:55 Sensor 120"_s}
             << 0 << 0;
         QTest::newRow("CareLink: mmol/L")
-            << CareLinkMmol() << u"Medtronic CareLink"_s
+            << CareLinkInMmol() << u"Medtronic CareLink"_s
             << QStringList{u"2026-01-20 07:02 Streifen 7.9 mmol"_s, u"2026-01-20 07:02 KH 30"_s,
                            u"2026-01-20 07:00 Sensor 6.5 mmol"_s}
             << 0 << 0;
@@ -586,9 +591,11 @@ private Q_SLOTS:
                            u"2017-08-07 09:42 Keton 0.6"_s,    u"2017-08-06 22:05 Lang 14"_s,
                            u"2017-08-06 12:00 Schnell 5"_s,    u"2017-08-06 00:30 Streifen 61"_s}
             << 0 << 0;
-        QTest::newRow("mySugr: später, Pumpe und Korrektur, mmol/L")
+        QTest::newRow("mySugr: später, Korrektur als Teil der Pumpe, mehr als der Pen, mmol/L")
             << MySugrSpaeter() << u"mySugr"_s
-            << QStringList{u"2021-01-30 19:16 Streifen 7.4 mmol"_s, u"2021-01-30 19:16 Schnell 3"_s} << 0 << 0;
+            << QStringList{u"2021-01-30 19:16 Streifen 7.4 mmol"_s, u"2021-01-30 19:16 Schnell 2.5"_s,
+                           u"2021-01-29 07:00 Schnell 6"_s}
+            << 0 << 0;
         QTest::newRow("mySugr: deutsch, Broteinheiten, Notiz mit Zeilenumbruch")
             << MySugrDeutsch() << u"mySugr"_s
             << QStringList{u"2021-01-30 19:16 Streifen 148"_s, u"2021-01-30 19:16 Schnell 4.5"_s,

@@ -87,6 +87,7 @@ bool MarkerLesen(QStringView AText, std::vector<TImportWert>& AWerte)
 // a second row is not a second dose.
 struct TBolus {
     std::optional<TZeitText> Zeit;
+    QString Datum;
     int Zeile;
     QStringView Text;
     QStringList Teile;
@@ -153,7 +154,7 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
             auto Gefunden = BolusNr.constFind(Schluessel);
             if (Gefunden == BolusNr.cend()) {
                 Gefunden = BolusNr.insert(Schluessel, Boli.size());
-                Boli.push_back({Zeit, Leser.Zeile(), Leser.Text(), {}, 0});
+                Boli.push_back({Zeit, Leser.Feld(S->Datum).toString(), Leser.Zeile(), Leser.Text(), {}, 0});
             }
             TBolus& B = Boli[Gefunden.value()];
             const QString Teil = Leser.Feld(S->Bolustyp).trimmed().toString() + u'|' + Abgegeben.toString();
@@ -162,10 +163,10 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
                 B.Summe += *Menge;
             }
         }
-        Sammler.Zeile(Zeit, Leser.Zeile(), Leser.Text(), std::move(Werte));
+        Sammler.Zeile(Zeit, Leser.Feld(S->Datum), Leser.Zeile(), Leser.Text(), std::move(Werte));
     }
     for (TBolus& B : Boli)
-        Sammler.Zeile(B.Zeit, B.Zeile, B.Text, {Messung(TImportArt::InsulinSchnell, B.Summe)});
+        Sammler.Zeile(B.Zeit, B.Datum, B.Zeile, B.Text, {Messung(TImportArt::InsulinSchnell, B.Summe)});
     ADatei.GlukoseMmol = Mmol;
     // Comma-separated exports are the American ones, with the month first.
     Sammler.Abschliessen(Trenner == u',' ? TTagMonat::MonatZuerst : TTagMonat::TagZuerst, AQuelle.TagMonat);

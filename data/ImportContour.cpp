@@ -24,15 +24,19 @@ bool Hat(QStringView AText, std::initializer_list<QStringView> AWoerter)
     return false;
 }
 
-// "fast-acting insulin: 4 E", "long-acting insulin: 12 U", one medication a line; other
-// medications are no insulin and not taken.
+// "fast-acting insulin: 4 E", "long-acting insulin: 12 U", several in one cell on lines of their
+// own or after a comma; other medications are no insulin and not taken.
 bool MedikamentLesen(QStringView AText, std::vector<TImportWert>& AWerte)
 {
-    for (const QStringView Teil : AText.split(u'\n')) {
-        const qsizetype Doppelpunkt = Teil.lastIndexOf(u':');
+    qsizetype Pos = 0;
+    while (Pos < AText.size()) {
+        const qsizetype Doppelpunkt = AText.indexOf(u':', Pos);
         if (Doppelpunkt < 0)
-            continue;
-        const QStringView Name = Teil.left(Doppelpunkt);
+            break;
+        const QStringView Name = AText.mid(Pos, Doppelpunkt - Pos);
+        qsizetype Ende = 0;
+        const auto Zahl = ZahlIn(AText.mid(Doppelpunkt + 1), &Ende);
+        Pos = Doppelpunkt + 1 + Ende;
         TImportArt Art;
         if (Hat(Name, {u"long", u"lang", u"basal", u"depot"}))
             Art = TImportArt::InsulinLang;
@@ -40,7 +44,6 @@ bool MedikamentLesen(QStringView AText, std::vector<TImportWert>& AWerte)
             Art = TImportArt::InsulinSchnell;
         else
             continue;
-        const auto Zahl = ZahlIn(Teil.mid(Doppelpunkt + 1));
         if (!Zahl)
             return false;
         if (*Zahl > 0)
@@ -94,7 +97,8 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
             Sammler.Unlesbar(Leser.Zeile(), Leser.Text());
             continue;
         }
-        Sammler.Zeile(ZeitpunktLesen(Leser.Feld(Zeit)), Leser.Zeile(), Leser.Text(), std::move(Werte));
+        Sammler.Zeile(ZeitpunktLesen(Leser.Feld(Zeit)), Leser.Feld(Zeit), Leser.Zeile(), Leser.Text(),
+                      std::move(Werte));
     }
     Sammler.Abschliessen(Deutsch ? TTagMonat::TagZuerst : TTagMonat::MonatZuerst, AQuelle.TagMonat);
 }

@@ -67,7 +67,8 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
             Sammler.Unlesbar(Leser.Zeile(), Leser.Text());
             continue;
         }
-        Sammler.Zeile(ZeitpunktLesen(Leser.Feld(Zeit)), Leser.Zeile(), Leser.Text(), std::move(Werte));
+        Sammler.Zeile(ZeitpunktLesen(Leser.Feld(Zeit)), Leser.Feld(Zeit), Leser.Zeile(), Leser.Text(),
+                      std::move(Werte));
     }
     Sammler.Abschliessen(Deutsch ? TTagMonat::TagZuerst : TTagMonat::MonatZuerst, AQuelle.TagMonat);
 }

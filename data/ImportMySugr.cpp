@@ -118,8 +118,8 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
             continue;
         }
         Schraegstrich = Schraegstrich || Leser.Feld(Datum).contains(u'/');
-        Sammler.Zeile(DatumUndZeit(Leser.Feld(Datum), Leser.Feld(Uhrzeit)), Leser.Zeile(), Leser.Text(),
-                      std::move(Werte));
+        Sammler.Zeile(DatumUndZeit(Leser.Feld(Datum), Leser.Feld(Uhrzeit)), Leser.Feld(Datum), Leser.Zeile(),
+                      Leser.Text(), std::move(Werte));
     }
     // "30-01-2021" is the form of the languages that put the day first; "01/30/2021" leaves it open.
     Sammler.Abschliessen(Deutsch || !Schraegstrich ? TTagMonat::TagZuerst : TTagMonat::Offen, AQuelle.TagMonat);

@@ -5,20 +5,28 @@
 
 #include "ImportZeilen.h"
 
-#include <tuple>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+bool IstKopf(QStringView AZeile)
+{
+    std::vector<QString> Kopien;
+    const std::vector<QStringView> Felder = ZeileTeilen(AZeile, AZeile.contains(u';') ? u';' : u',', Kopien);
+    const auto Alle = [&Felder](std::initializer_list<QStringView> ANamen) {
+        return std::all_of(ANamen.begin(), ANamen.end(),
+                           [&Felder](QStringView AName) { return SpalteFinden(Felder, AName) >= 0; });
+    };
+    return Alle({u"Ereignis", u"Wert", u"Einheit"}) || Alle({u"Event", u"Value", u"Unit"});
+}
+
 int KopfSuchen(const std::vector<QStringView>& AZeilen)
 {
-    for (size_t I = 0; I < AZeilen.size() && I < 5; ++I) {
-        const QStringView Z = AZeilen[I];
-        if ((Z.contains(u"Ereignis") && Z.contains(u"Uhrzeit") && Z.contains(u"Einheit") && Z.contains(u"Wert"))
-            || (Z.contains(u"Event") && Z.contains(u"Time") && Z.contains(u"Unit") && Z.contains(u"Value")))
+    for (size_t I = 0; I < AZeilen.size() && I < 5; ++I)
+        if (IstKopf(AZeilen[I]))
             return int(I);
-    }
     return -1;
 }
 
@@ -52,14 +60,10 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
     const int Wert = Spalte(K, {u"Wert", u"Value"});
     const int Einheit = Spalte(K, {u"Einheit", u"Unit"});
     const int Notizspalte = Spalte(K, {u"Notiz", u"Note", u"Notes"});
-    for (const auto& [Nr, Name, Name_en] :
-         {std::tuple{Datum, u"Datum"_s, u"Date"_s}, std::tuple{Uhrzeit, u"Uhrzeit"_s, u"Time"_s},
-          std::tuple{Wert, u"Wert"_s, u"Value"_s}}) {
-        if (Nr < 0) {
-            ADatei.Fehler = TImportFehler::SpalteFehlt;
-            ADatei.FehlerDetail = Deutsch ? Name : Name_en;
-            return;
-        }
+    if (Datum < 0 || Uhrzeit < 0) {
+        ADatei.Fehler = TImportFehler::SpalteFehlt;
+        ADatei.FehlerDetail = Datum < 0 ? (Deutsch ? u"Datum"_s : u"Date"_s) : (Deutsch ? u"Uhrzeit"_s : u"Time"_s);
+        return;
     }
 
     TZeilenSammler Sammler(ADatei, AQuelle.Zone);
@@ -89,8 +93,8 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
             Sammler.Unlesbar(Leser.Zeile(), Leser.Text());
             continue;
         }
-        Sammler.Zeile(DatumUndZeit(Leser.Feld(Datum), Leser.Feld(Uhrzeit)), Leser.Zeile(), Leser.Text(),
-                      std::move(Werte));
+        Sammler.Zeile(DatumUndZeit(Leser.Feld(Datum), Leser.Feld(Uhrzeit)), Leser.Feld(Datum), Leser.Zeile(),
+                      Leser.Text(), std::move(Werte));
     }
     Sammler.Abschliessen(Deutsch ? TTagMonat::TagZuerst : TTagMonat::MonatZuerst, AQuelle.TagMonat);
 }

@@ -54,7 +54,7 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
             Sammler.Unlesbar(Leser.Zeile(), Leser.Text());
             continue;
         }
-        Sammler.Zeile(DatumUndZeit(Leser.Feld(Tag), Leser.Feld(Uhrzeit)), Leser.Zeile(), Leser.Text(),
+        Sammler.Zeile(DatumUndZeit(Leser.Feld(Tag), Leser.Feld(Uhrzeit)), Leser.Feld(Tag), Leser.Zeile(), Leser.Text(),
                       std::move(Werte));
     }
     Sammler.Abschliessen(TTagMonat::TagZuerst, AQuelle.TagMonat);

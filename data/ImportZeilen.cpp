@@ -12,7 +12,7 @@ TZeilenSammler::TZeilenSammler(TImportDatei& ADatei, const QTimeZone& AZone)
 {
 }
 
-void TZeilenSammler::Zeile(const std::optional<TZeitText>& AZeit, int ATextzeile, QStringView AText,
+void TZeilenSammler::Zeile(const std::optional<TZeitText>& AZeit, QStringView ADatum, int ATextzeile, QStringView AText,
                            std::vector<TImportWert>&& AWerte)
 {
     if (AWerte.empty())
@@ -21,6 +21,7 @@ void TZeilenSammler::Zeile(const std::optional<TZeitText>& AZeit, int ATextzeile
         Unlesbar(ATextzeile, AText);
         return;
     }
+    FWahl.Sehen(*AZeit, ADatum);
     const qsizetype Von = qsizetype(FWerte.size());
     for (TImportWert& W : AWerte)
         FWerte.push_back(std::move(W));
@@ -38,16 +39,13 @@ void TZeilenSammler::Unlesbar(int ATextzeile, QStringView AText)
 
 void TZeilenSammler::Abschliessen(TTagMonat ASprache, TTagMonat AAufruf)
 {
-    TTagMonatWahl Wahl;
-    for (const TZeile& Z : FZeilen)
-        Wahl.Sehen(Z.Zeit, Z.Text);
-    const TTagMonat Folge = Wahl.Folge(ASprache, AAufruf);
+    const TTagMonat Folge = FWahl.Folge(ASprache, AAufruf);
     const bool Offen = std::any_of(FZeilen.cbegin(), FZeilen.cend(),
                                    [](const TZeile& Z) { return Z.Zeit.Folge == TTagMonat::Offen; });
     if (Offen && Folge == TTagMonat::Offen) {
-        FDatei.Mehrdeutig = Wahl.Beispiel();
-        FDatei.MehrdeutigTag = Wahl.BeispielTag();
-        FDatei.MehrdeutigMonat = Wahl.BeispielMonat();
+        FDatei.Mehrdeutig = FWahl.Beispiel();
+        FDatei.MehrdeutigTag = FWahl.BeispielTag();
+        FDatei.MehrdeutigMonat = FWahl.BeispielMonat();
         FDatei.Werte.clear();
         FDatei.Unlesbar = 0;
         FDatei.UnlesbarZeile = 0;

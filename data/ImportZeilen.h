@@ -15,9 +15,10 @@
 class TZeilenSammler {
 public:
     TZeilenSammler(TImportDatei& ADatei, const QTimeZone& AZone);
-    // A row's readings at AZeit, which must hold a time; ATextzeile and AText are the row's line
-    // and its text as written (a view into the file's text). A row without readings is passed over.
-    void Zeile(const std::optional<TZeitText>& AZeit, int ATextzeile, QStringView AText,
+    // A row's readings at AZeit, which must hold a time, read from ADatum; ATextzeile and AText are
+    // the row's line and its text as written (a view into the file's text). A row without readings
+    // is passed over.
+    void Zeile(const std::optional<TZeitText>& AZeit, QStringView ADatum, int ATextzeile, QStringView AText,
                std::vector<TImportWert>&& AWerte);
     // A row that cannot be read: counted, the one of the lowest line kept with its text.
     void Unlesbar(int ATextzeile, QStringView AText);
@@ -36,6 +37,7 @@ private:
     };
     TImportDatei& FDatei;
     TOrtszeit FOrt;
+    TTagMonatWahl FWahl;
     std::vector<TZeile> FZeilen;
     std::vector<TImportWert> FWerte;
 };

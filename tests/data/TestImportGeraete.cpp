@@ -450,7 +450,20 @@ QByteArray ContourDeutsch()
            "\"1\",\"18.11.19 15:20\",\"112\",\"Vor dem Essen\",\"Messgerät\",\"Kuchen\r\nmit Sahne\",\"\",\"2,5\","
            "\"fast-acting insulin: 4 E\",\"\"\r\n"
            "\"2\",\"18.11.19 22:00\",\"HI\",\"\",\"Messgerät\",\"\",\"\",\"\",\"long-acting insulin: 12 U\",\"\"\r\n"
-           "\"3\",\"19.11.19 07:05\",\"LO\",\"Nüchtern\",\"Messgerät\",\"\",\"\",\"\",\"\",\"\"\r\n";
+           "\"3\",\"19.11.19 07:05\",\"LO\",\"Nüchtern\",\"Messgerät\",\"\",\"\",\"\",\"\",\"\"\r\n"
+           "\"4\",\"19.11.19 08:00\",\"98\",\"Kontrolllösung\",\"Messgerät\",\"\",\"\",\"\",\"\",\"\"\r\n"
+           "\"5\",\"19.11.19 21:45\",\"\",\"\",\"Manuell\",\"\",\"\",\"\","
+           "\"fast-acting insulin: 2,5 E, Metformin: 500 mg, long-acting insulin: 14 E\",\"\"\r\n";
+}
+
+// The control solution's reading is not taken; the metformin beside the insulins is not insulin.
+QStringList ContourWerte()
+{
+    return {u"2019-11-18 15:20 Streifen 112"_s, u"2019-11-18 15:20 Notiz Kuchen\nmit Sahne"_s,
+            u"2019-11-18 15:20 KH 30"_s,        u"2019-11-18 15:20 Schnell 4"_s,
+            u"2019-11-18 22:00 Streifen HI"_s,  u"2019-11-18 22:00 Lang 12"_s,
+            u"2019-11-19 07:05 Streifen LO"_s,  u"2019-11-19 21:45 Schnell 2.5"_s,
+            u"2019-11-19 21:45 Lang 14"_s};
 }
 
 QByteArray ContourEnglisch()
@@ -616,26 +629,14 @@ private Q_SLOTS:
             << u"xDrip+ (SiDiary)"_s << QStringList{u"2026-05-03 07:55 Sensor 118"_s, u"2026-05-03 08:00 Sensor 121"_s}
             << 0 << 0;
 
-        QTest::newRow("Contour: deutsch, BOM, BE, Medikament, HI und LO, Notiz über zwei Zeilen")
-            << ContourDeutsch() << u"Contour Diabetes"_s
-            << QStringList{u"2019-11-18 15:20 Streifen 112"_s, u"2019-11-18 15:20 Notiz Kuchen\nmit Sahne"_s,
-                           u"2019-11-18 15:20 KH 30"_s,        u"2019-11-18 15:20 Schnell 4"_s,
-                           u"2019-11-18 22:00 Streifen HI"_s,  u"2019-11-18 22:00 Lang 12"_s,
-                           u"2019-11-19 07:05 Streifen LO"_s}
-            << 0 << 0;
+        QTest::newRow("Contour: deutsch, BOM, BE, Medikamente, HI und LO, Kontrolllösung, Notiz über zwei Zeilen")
+            << ContourDeutsch() << u"Contour Diabetes"_s << ContourWerte() << 0 << 0;
         QTest::newRow("Contour: englisch, Monat zuerst, mmol/L")
             << ContourEnglisch() << u"Contour Diabetes"_s
             << QStringList{u"2019-11-18 15:20 Streifen 6.2 mmol"_s, u"2019-11-18 15:20 KH 18"_s,
                            u"2019-11-18 15:20 Schnell 2.5"_s, u"2019-11-19 07:05 Streifen 5.1 mmol"_s}
             << 0 << 0;
-        QTest::newRow("Contour: UTF-16") << Utf16(ContourDeutsch().mid(3)) << u"Contour Diabetes"_s
-                                         << QStringList{u"2019-11-18 15:20 Streifen 112"_s,
-                                                        u"2019-11-18 15:20 Notiz Kuchen\nmit Sahne"_s,
-                                                        u"2019-11-18 15:20 KH 30"_s,
-                                                        u"2019-11-18 15:20 Schnell 4"_s,
-                                                        u"2019-11-18 22:00 Streifen HI"_s,
-                                                        u"2019-11-18 22:00 Lang 12"_s,
-                                                        u"2019-11-19 07:05 Streifen LO"_s}
+        QTest::newRow("Contour: UTF-16") << Utf16(ContourDeutsch().mid(3)) << u"Contour Diabetes"_s << ContourWerte()
                                          << 0 << 0;
     }
     void Lesen()
@@ -656,6 +657,56 @@ private Q_SLOTS:
         QCOMPARE(Gelesen, Werte);
         QCOMPARE(D.Unlesbar, qsizetype(Unlesbar));
         QCOMPARE(D.UnlesbarZeile, UnlesbarZeile);
+    }
+
+    // Dates whose order of day and month no row tells: the file's language decides, else the answer.
+    void TagMonat_data()
+    {
+        QTest::addColumn<QByteArray>("Datei");
+        QTest::addColumn<int>("Antwort");
+        QTest::addColumn<QString>("Mehrdeutig");
+        QTest::addColumn<QStringList>("Werte");
+        const QByteArray Schraeg
+            = MySugr({"Date", "Time", "Tags", "Blood Glucose Measurement (mg/dL)"},
+                     {{{"Date", "03/04/2021"}, {"Time", "08:00"}, {"Blood Glucose Measurement (mg/dL)", "101"}},
+                      {{"Date", "04/04/2021"}, {"Time", "08:00"}, {"Blood Glucose Measurement (mg/dL)", "102"}}});
+        QTest::newRow("mySugr mit Schrägstrichen: gefragt")
+            << Schraeg << int(TTagMonat::Offen) << u"03/04/2021"_s << QStringList();
+        QTest::newRow("mySugr mit Schrägstrichen: Tag zuerst")
+            << Schraeg << int(TTagMonat::TagZuerst) << QString()
+            << QStringList{u"2021-04-03 08:00 Streifen 101"_s, u"2021-04-04 08:00 Streifen 102"_s};
+        QTest::newRow("mySugr mit Schrägstrichen: Monat zuerst")
+            << Schraeg << int(TTagMonat::MonatZuerst) << QString()
+            << QStringList{u"2021-03-04 08:00 Streifen 101"_s, u"2021-04-04 08:00 Streifen 102"_s};
+        QTest::newRow("mySugr mit Bindestrichen: Tag zuerst")
+            << MySugr({"Date", "Time", "Tags", "Blood Glucose Measurement (mg/dL)"},
+                      {{{"Date", "03-04-2021"}, {"Time", "08:00"}, {"Blood Glucose Measurement (mg/dL)", "101"}}})
+            << int(TTagMonat::Offen) << QString() << QStringList{u"2021-04-03 08:00 Streifen 101"_s};
+        QTest::newRow("CareLink mit Kommas: Monat zuerst")
+            << QByteArray("Index,Date,Time,BG Reading (mg/dL),Bolus Volume Delivered (U)\n1,7/4/16,13:05:00,99,\n")
+            << int(TTagMonat::Offen) << QString() << QStringList{u"2016-07-04 13:05 Streifen 99"_s};
+        QTest::newRow("Contour englisch: Monat zuerst")
+            << QByteArray(
+                   "\"#\",\"Date and Time\",\"Readings [mg/dL]\",\"Notes\"\n\"1\",\"11/05/19 15:20\",\"99\",\"\"\n")
+            << int(TTagMonat::Offen) << QString() << QStringList{u"2019-11-05 15:20 Streifen 99"_s};
+    }
+    void TagMonat()
+    {
+        QFETCH(QByteArray, Datei);
+        QFETCH(int, Antwort);
+        QFETCH(QString, Mehrdeutig);
+        QFETCH(QStringList, Werte);
+        const TImportDatei D = ImportLesen(Datei, TTagMonat(Antwort));
+        QCOMPARE(D.Mehrdeutig, Mehrdeutig);
+        if (!Mehrdeutig.isEmpty()) {
+            QCOMPARE(D.MehrdeutigTag, 3);
+            QCOMPARE(D.MehrdeutigMonat, 4);
+        }
+        QStringList Gelesen;
+        for (const TImportWert& W : D.Werte)
+            Gelesen << Lesbar(W);
+        std::sort(Gelesen.begin(), Gelesen.end());
+        QCOMPARE(Gelesen, Werte);
     }
 
     // What the first unreadable row is quoted as: its line as the file has it.
@@ -689,6 +740,9 @@ private Q_SLOTS:
         QTest::newRow("mylife: nur Basalraten")
             << QByteArray(MylifeKopf + "\n\"Fr.\";\"16.01.26\";\"06:00\";\"Basalrate\";\"0,85\";\"U/h\";\"\";\"\"\n")
             << TImportFehler::KeineWerte << QString();
+        QTest::newRow("mylife ohne Uhrzeit") << QByteArray(
+            "\"Tag\";\"Datum\";\"Ereignis\";\"Wert\";\"Einheit\"\n\"Fr.\";\"16.01.26\";\"Bolus\";\"2\";\"U\"\n")
+                                             << TImportFehler::SpalteFehlt << u"Uhrzeit"_s;
         QTest::newRow("mySugr ohne Time")
             << MySugr(QByteArrayList{"Date", "Tags", "Blood Glucose Measurement (mg/dL)", "Note"},
                       {{{"Date", "Aug 7, 2017"}, {"Blood Glucose Measurement (mg/dL)", "132"}}})

@@ -105,7 +105,7 @@ QString ImportartZeile(const TImportDatei& ADatei, TImportArt AArt);
 // are counted in AUnlesbar, the first with its line and text.
 struct TTabellenZeile {
     int Datum = 0;
-    int Minute = 0;
+    int Minute = 0;  // −1 when the table gives no time of day
     QStringList Werte;
 };
 struct TTabellenWerte {

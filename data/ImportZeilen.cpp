@@ -161,7 +161,7 @@ TImportWert Messung(TImportArt AArt, double AWert, bool AMmol)
     TImportWert W;
     W.Art = AArt;
     W.Wert = AWert;
-    W.Mmol = AMmol && (AArt == TImportArt::Sensor || AArt == TImportArt::Scan || AArt == TImportArt::Streifen);
+    W.Mmol = AMmol && IstGlukose(AArt);
     return W;
 }
 

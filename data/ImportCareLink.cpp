@@ -21,9 +21,12 @@ bool IstKopf(QStringView AZeile)
     return false;
 }
 
+// "-------;MiniMed 780G MMT-1886;Pump;NG4114235H;-------", not a line of dashes alone.
 bool IstAbschnitt(QStringView AZeile)
 {
-    return AZeile.startsWith(u"-------") && AZeile.trimmed().endsWith(u"-------");
+    const QStringView Zeile = AZeile.trimmed();
+    return Zeile.size() > 16 && Zeile.startsWith(u"-------") && Zeile.endsWith(u"-------")
+        && (Zeile[7] == u';' || Zeile[7] == u',');
 }
 
 bool Erkennt(const TImportQuelle& AQuelle)

@@ -709,6 +709,28 @@ private Q_SLOTS:
         QCOMPARE(Gelesen, Werte);
     }
 
+    // Tables that only look like one of these exports are left to the other readers.
+    void Fremd_data()
+    {
+        QTest::addColumn<QByteArray>("Datei");
+        QTest::newRow("Strichlinie vor einer Tabelle")
+            << QByteArray("Messwerte\n-------\nDatum;Zeit;BZ\n01.02.2026;08:00;120\n01.02.2026;12:00;140\n");
+        QTest::newRow("Index ohne Pumpenspalten") << QByteArray("Index;Date;Time;Value\n1;2026/02/01;08:00;120\n");
+        QTest::newRow("Ereignis ohne Einheit")
+            << QByteArray("Datum;Uhrzeit;Ereignis;Wert\n01.02.2026;08:00;Blutzucker;120\n");
+        QTest::newRow("Tags ohne Messung")
+            << QByteArray("\"Date\",\"Time\",\"Tags\"\n\"Aug 7, 2017\",\"9:00 AM\",\"x\"\n");
+        QTest::newRow("DAY ohne Sensor") << QByteArray("DAY;TIME;BG_LEVEL\n03.05.2026;08:00;120\n");
+    }
+    void Fremd()
+    {
+        QFETCH(QByteArray, Datei);
+        const QString Format = ImportLesen(Datei).Format;
+        for (const QString& Meins : {u"Medtronic CareLink"_s, u"Glooko"_s, u"mylife"_s, u"mySugr"_s,
+                                     u"xDrip+ (SiDiary)"_s, u"Contour Diabetes"_s})
+            QVERIFY2(Format != Meins, qPrintable(Format));
+    }
+
     // What the first unreadable row is quoted as: its line as the file has it.
     void UnlesbarerText()
     {

@@ -133,8 +133,9 @@ public:
     // A row that cannot be read: counted; the one of the lowest line is kept with its text.
     void Unlesbar(int AZeile, QStringView AText);
     // A reading at AZeit (without a time the row is unreadable). AText is the row as written and
-    // must live until Abschliessen (it is a view into the file's text).
-    void Wert(const TZeitText& AZeit, TImportWert AWert, int AZeile, QStringView AText);
+    // must live until Abschliessen (it is a view into the file's text); ADatumText the date as
+    // written, for the question of day and month.
+    void Wert(const TZeitText& AZeit, TImportWert AWert, int AZeile, QStringView AText, QStringView ADatumText = {});
     // A reading whose day and minute are already known.
     void Wert(TImportWert AWert) { FDatei.Werte.push_back(std::move(AWert)); }
     // Decides the order of day and month over all readings (ASprache: what the file's language

@@ -72,7 +72,10 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
     for (int Zeile = 0; Zeile < 4 && Leser.Naechste(); ++Zeile) {
         if (Zeile == 0 && Leser.Feld(0).startsWith(u"Glukose", Qt::CaseInsensitive))
             Deutsche = true;
-        if (IstKopf(Leser.Text())) {
+        // The header, also one that lacks a column the reading needs.
+        const QStringView Erstes = Leser.Feld(0).trimmed();
+        if (IstKopf(Leser.Text()) || Erstes.compare(u"Device", Qt::CaseInsensitive) == 0
+            || Erstes.compare(u"Gerät", Qt::CaseInsensitive) == 0) {
             Kopf = ZeileTeilen(Leser.Text(), AQuelle.Trenner, Kopien);
             break;
         }
@@ -127,7 +130,7 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
                 }
                 Wert.Wert = *Zahl * AFaktor;
             }
-            Sammler.Wert(*Zeitpunkt, std::move(Wert), Leser.Zeile(), Leser.Text());
+            Sammler.Wert(*Zeitpunkt, std::move(Wert), Leser.Zeile(), Leser.Text(), Leser.Feld(Zeit));
         };
         switch (int(*Art)) {
         case 0:
@@ -162,7 +165,7 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
                     TImportWert Dosis;
                     Dosis.Art = TImportArt::InsulinSchnell;
                     Dosis.Wert = Summe;
-                    Sammler.Wert(*Zeitpunkt, std::move(Dosis), Leser.Zeile(), Leser.Text());
+                    Sammler.Wert(*Zeitpunkt, std::move(Dosis), Leser.Zeile(), Leser.Text(), Leser.Feld(Zeit));
                 }
             }
             Wert(Lang, TImportArt::InsulinLang);
@@ -179,7 +182,7 @@ void Lesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
                 TImportWert Wert;
                 Wert.Art = TImportArt::Notiz;
                 Wert.Text = Notiz.toString();
-                Sammler.Wert(*Zeitpunkt, std::move(Wert), Leser.Zeile(), Leser.Text());
+                Sammler.Wert(*Zeitpunkt, std::move(Wert), Leser.Zeile(), Leser.Text(), Leser.Feld(Zeit));
             }
             break;
         }

@@ -115,7 +115,7 @@ void JsonLesen(const TImportQuelle& AQuelle, TImportDatei& ADatei)
             Werte.push_back(std::move(Wert));
         };
         auto Menge = [&](const QJsonValue& AText, TImportArt AArt) {
-            if (AText.isNull() || AText.isUndefined() || AText.toString() == u""_s)
+            if (AText.isNull() || AText.isUndefined() || (AText.isString() && AText.toString().trimmed().isEmpty()))
                 return;
             const std::optional<double> Zahl = JsonZahl(AText);
             if (!Zahl || *Zahl < 0) {

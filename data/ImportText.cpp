@@ -609,7 +609,8 @@ void TImportSammler::Unlesbar(int AZeile, QStringView AText)
     ++FDatei.Unlesbar;
 }
 
-void TImportSammler::Wert(const TZeitText& AZeit, TImportWert AWert, int AZeile, QStringView AText)
+void TImportSammler::Wert(const TZeitText& AZeit, TImportWert AWert, int AZeile, QStringView AText,
+                          QStringView ADatumText)
 {
     if (AZeit.Minute < 0) {
         Unlesbar(AZeile, AText);
@@ -626,7 +627,7 @@ void TImportSammler::Wert(const TZeitText& AZeit, TImportWert AWert, int AZeile,
         FDatei.Werte.push_back(std::move(AWert));
         return;
     }
-    FWahl.Sehen(AZeit, AText);
+    FWahl.Sehen(AZeit, ADatumText.isEmpty() ? AText : ADatumText);
     FWartend.push_back({AZeit, AZeile, AText, qsizetype(FDatei.Werte.size())});
     FDatei.Werte.push_back(std::move(AWert));
 }

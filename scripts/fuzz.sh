@@ -3,7 +3,8 @@
 # README's limits: inputs up to 128 KiB, 2 GiB in all, 1 GiB per allocation. fuzz_laden reads any
 # bytes as a diary file (seeds fuzz/korpus); fuzz_auswertung runs both evaluations over a diary
 # made from the bytes (seeds fuzz/korpus-auswertung), where an input that takes longer than
-# 10 s counts as a hang. A crash, a leak, a hang or a limit passed fails the script; the input that
+# 10 s counts as a hang; fuzz_import reads any bytes as an export (seeds fuzz/korpus-import), with
+# the same limit for a hang. A crash, a leak, a hang or a limit passed fails the script; the input that
 # did it is kept in $BUILD_FUZZ/fund/<target>/. SEKUNDEN sets the length of each target's run (60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +21,7 @@ if [ ! -f "$BUILD/CMakeCache.txt" ]; then
   cmake -S . -B "$BUILD" -DMEROVAN_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DMEROVAN_BENCH=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo ${MEROVAN_CMAKE_ARGS:-}
 fi
-cmake --build "$BUILD" -j"${JOBS:-2}" --target fuzz_laden fuzz_auswertung
+cmake --build "$BUILD" -j"${JOBS:-2}" --target fuzz_laden fuzz_auswertung fuzz_import
 
 # Each target with its seeds and the options of its own: target, seed folder, options.
 lauf() {
@@ -40,4 +41,5 @@ lauf() {
 fehler=0
 lauf fuzz_laden fuzz/korpus || fehler=1
 lauf fuzz_auswertung fuzz/korpus-auswertung -timeout=10 || fehler=1
+lauf fuzz_import fuzz/korpus-import -timeout=10 || fehler=1
 exit $fehler

@@ -13,7 +13,8 @@ namespace {
 const std::vector<TImportLeser>& ImportLeserListe()
 {
     static const std::vector<TImportLeser> Liste = {
-        LibreViewLeser(), ClarityLeser(), NightscoutLeser(), SmartPixLeser(), TabellenLeser(),
+        LibreViewLeser(), ClarityLeser(), NightscoutLeser(), SmartPixLeser(), CareLinkLeser(), GlookoLeser(),
+        MylifeLeser(),    MySugrLeser(),  XDripLeser(),      ContourLeser(),  TabellenLeser(),
     };
     return Liste;
 }

@@ -198,6 +198,12 @@ struct TNeuerEintrag {
     QStringList Zeilen;
 };
 
+// Where an entry stands among the day's timed ones: a row without a time of day after all of them.
+int Platz(int AMinute)
+{
+    return AMinute < 0 ? 24 * 60 : AMinute;
+}
+
 class TEinfuegen {
 public:
     TEinfuegen(TDaten& ADaten, int AUhrzeitFeld, TUebernahme& AErgebnis)
@@ -341,7 +347,7 @@ void TEinfuegen::Werte(TTag& T, const TWert* AVon, const TWert* ABis)
                 V = 1;
                 return true;
             };
-            if (ZeitS) {
+            if (ZeitS && m >= 0) {
                 for (auto k = Von; k != Bis && !DaS; ++k)
                     DaS = Pruefen(k->second);
             } else {
@@ -382,7 +388,7 @@ void TEinfuegen::Werte(TTag& T, const TWert* AVon, const TWert* ABis)
             Neu.push_back({m, QStringList()});
             Ziel = &Neu.back().Zeilen;
             Ziel->resize(FFelder);
-            if (ZeitS)
+            if (ZeitS && m >= 0)
                 (*Ziel)[FUhrzeitFeld] = Uhrzeittext(m);
         }
         if (Ziel->size() < FFelder)
@@ -411,7 +417,7 @@ void TEinfuegen::Werte(TTag& T, const TWert* AVon, const TWert* ABis)
     };
     for (int i = 0; i < Alt; ++i) {
         if (Zeit[size_t(i)] >= 0) {
-            while (j < Neu.size() && Neu[j].Minute < Zeit[size_t(i)])
+            while (j < Neu.size() && Platz(Neu[j].Minute) < Zeit[size_t(i)])
                 Setzen(std::move(Neu[j++].Zeilen), true);
         }
         Setzen(std::move(E[i]), Beruehrt[size_t(i)] != 0);
@@ -615,7 +621,7 @@ TUebernahme Uebernehmen(TDaten& ADaten, const TTabellenWerte& AZeilen, int AUhrz
         }
     }
     std::stable_sort(Werte.begin(), Werte.end(), [](const TWert& A, const TWert& B) {
-        return A.Datum != B.Datum ? A.Datum < B.Datum : A.Minute < B.Minute;
+        return A.Datum != B.Datum ? A.Datum < B.Datum : Platz(A.Minute) < Platz(B.Minute);
     });
     std::vector<TNotiz> Keine;
     TEinfuegen(ADaten, Uhrzeit, U).Ausfuehren(Werte, Keine);
@@ -657,8 +663,8 @@ QString UebernahmeText(const TUebernahme& AUebernahme)
         else if (U.Unlesbar == 1)
             Saetze << u"Zeile %1 nicht lesbar: \"%2\"."_s.arg(MitTausenderPunkten(U.UnlesbarZeile), Beispiel);
         else
-            Saetze << u"%1 nicht lesbar, zum Beispiel Zeile %2: \"%3\"."_s.arg(Anzahl(U.Unlesbar, u"Zeile", u"Zeilen"),
-                                                                               MitTausenderPunkten(U.UnlesbarZeile), Beispiel);
+            Saetze << u"%1 nicht lesbar, zum Beispiel Zeile %2: \"%3\"."_s.arg(
+                Anzahl(U.Unlesbar, u"Zeile", u"Zeilen"), MitTausenderPunkten(U.UnlesbarZeile), Beispiel);
     }
     return Saetze.join(u' ');
 }

@@ -444,6 +444,12 @@ private Q_SLOTS:
             << QStringList{u"2026-11-30|08:00;120;4;"_s, u"2026-12-01|08:00;;ca. 4;"_s}
             << u"Übernommen: 1 Wert in 1 Eintrag an 1 Tag. 2 Werte waren schon im Tagebuch. 2 Werte mit mehr als "
                u"5 Zeichen nicht übernommen. 1 Zeichen in Notizen ersetzt."_s;
+        // A table without times: after the day's timed entries, the time field left empty, and a value
+        // the day holds already found by the day alone.
+        QTest::newRow("ohne Uhrzeit") << QStringList{u"2026-11-30|08:00;120;;|07:00;;2;"_s}
+                                      << QStringList{u"2026-11-30|95||"_s, u"2026-11-30|120||"_s}
+                                      << QStringList{u"2026-11-30|08:00;120;;|07:00;;2;|;95;;"_s}
+                                      << u"Übernommen: 1 Wert in 1 Eintrag an 1 Tag. 1 Wert war schon im Tagebuch."_s;
     }
     void Tabelle()
     {
@@ -456,7 +462,8 @@ private Q_SLOTS:
         for (const QString& Z : Zeilen) {
             const QStringList Teile = Z.split(u'|');
             const QTime Zeit = QTime::fromString(Teile[0].section(u' ', 1, 1), u"HH:mm"_s);
-            W.Zeilen.push_back({Tag(Teile[0].section(u' ', 0, 0)), Zeit.hour() * 60 + Zeit.minute(),
+            W.Zeilen.push_back({Tag(Teile[0].section(u' ', 0, 0)),
+                                Zeit.isValid() ? Zeit.hour() * 60 + Zeit.minute() : -1,
                                 QStringList{u"unbenutzt"_s} + Teile.mid(1)});
         }
         for (auto& [Form, D] : BeideFormen(Tagebuch(Felder, Vorher))) {

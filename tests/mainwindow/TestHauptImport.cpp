@@ -139,6 +139,19 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 0));
     }
 
+    // A value typed into a box before Ctrl+I is in the diary afterwards, not overwritten by the new view.
+    void GetipptBleibt()
+    {
+        QVERIFY(Start(Felder, {1}, 1));
+        Feld(*F, 2)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 2));
+        Feld(*F, 2)->selectAll();
+        QTest::keyClicks(Feld(*F, 2), u"99"_s);
+        Importieren(Datei(u"libre.csv"_s, Libre), [](QWidget*) { Taste(Qt::Key_Return); });
+        QCOMPARE(P->Texte(TFakePlattform::TArt::Information).size(), 1);
+        QCOMPARE(Daten().Tag(0).Eintrag(0).value(1), u"99"_s);
+    }
+
     // The same file twice: the second time adds nothing.
     void ZweimalNichts()
     {

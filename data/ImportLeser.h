@@ -116,6 +116,8 @@ public:
     const QString& Beispiel() const { return FBeispiel; }
     int BeispielTag() const { return FBeispielTag; }
     int BeispielMonat() const { return FBeispielMonat; }
+    // The file as it stands when the order stays open: the question's date, no readings, nothing unreadable.
+    void Offenlassen(TImportDatei& ADatei) const;
 
 private:
     qsizetype FTagZuerst = 0;

@@ -580,6 +580,17 @@ void TTagMonatWahl::Sehen(const TZeitText& AZeit, QStringView AText)
     }
 }
 
+void TTagMonatWahl::Offenlassen(TImportDatei& ADatei) const
+{
+    ADatei.Mehrdeutig = FBeispiel;
+    ADatei.MehrdeutigTag = FBeispielTag;
+    ADatei.MehrdeutigMonat = FBeispielMonat;
+    ADatei.Werte.clear();
+    ADatei.Unlesbar = 0;
+    ADatei.UnlesbarZeile = 0;
+    ADatei.UnlesbarText.clear();
+}
+
 TTagMonat TTagMonatWahl::Folge(TTagMonat ASprache, TTagMonat AAufruf) const
 {
     if (FTagZuerst > FMonatZuerst)
@@ -638,13 +649,7 @@ void TImportSammler::Abschliessen(TTagMonat ASprache, TTagMonat AAufruf)
         return;
     const TTagMonat Folge = FWahl.Folge(ASprache, AAufruf);
     if (Folge == TTagMonat::Offen) {
-        FDatei.Mehrdeutig = FWahl.Beispiel();
-        FDatei.MehrdeutigTag = FWahl.BeispielTag();
-        FDatei.MehrdeutigMonat = FWahl.BeispielMonat();
-        FDatei.Werte.clear();
-        FDatei.Unlesbar = 0;
-        FDatei.UnlesbarZeile = 0;
-        FDatei.UnlesbarText.clear();
+        FWahl.Offenlassen(FDatei);
         FWartend.clear();
         return;
     }

@@ -43,13 +43,7 @@ void TZeilenSammler::Abschliessen(TTagMonat ASprache, TTagMonat AAufruf)
     const bool Offen = std::any_of(FZeilen.cbegin(), FZeilen.cend(),
                                    [](const TZeile& Z) { return Z.Zeit.Folge == TTagMonat::Offen; });
     if (Offen && Folge == TTagMonat::Offen) {
-        FDatei.Mehrdeutig = FWahl.Beispiel();
-        FDatei.MehrdeutigTag = FWahl.BeispielTag();
-        FDatei.MehrdeutigMonat = FWahl.BeispielMonat();
-        FDatei.Werte.clear();
-        FDatei.Unlesbar = 0;
-        FDatei.UnlesbarZeile = 0;
-        FDatei.UnlesbarText.clear();
+        FWahl.Offenlassen(FDatei);
         return;
     }
     std::vector<TImportWert> Werte;

@@ -396,6 +396,7 @@ bool SpitzeZuruecksetzen()
 // memory the loaded diary holds, and the peak during reading and merging.
 struct TSpeicher {
     long Tagebuch = -1;
+    long Gelesen = -1;  // the peak until the readings are there
     long Spitze = -1;
 };
 TSpeicher ImportSpeicher(const QString& AExport)
@@ -412,6 +413,7 @@ TSpeicher ImportSpeicher(const QString& AExport)
             QByteArray Inhalt = Einlesen(AExport);
             const TImportDatei Gelesen = ExportGelesen(Inhalt);
             Inhalt = {};
+            M.Gelesen = SpitzeKiB();
             const TUebernahme U = Uebernehmen(D, Gelesen, Z, A);
             M.Spitze = U.Werte > 0 ? SpitzeKiB() : -1;
             return M;
@@ -450,8 +452,9 @@ int main(int argc, char** argv)
                 }
                 const double Mehr = double(M.Spitze - M.Tagebuch) / 1024;
                 std::printf("%s, %d days, file %.1f MB: peak of reading and merging +%.1f MB above the loaded "
-                            "diary (%.1f MB), %.2fx the file\n",
-                            Formatnamen[Format], Tage, Mb, Mehr, double(M.Tagebuch) / 1024, Mehr / Mb);
+                            "diary (%.1f MB), %.2fx the file; of reading alone +%.1f MB\n",
+                            Formatnamen[Format], Tage, Mb, Mehr, double(M.Tagebuch) / 1024, Mehr / Mb,
+                            double(M.Gelesen - M.Tagebuch) / 1024);
             }
         }
         return Fehler ? 1 : 0;

@@ -296,6 +296,9 @@ bool TEinfuegen::Tag(TTag& T, const TWert* AVon, const TWert* ABis, const TNotiz
         Werte(T, AVon, ABis);
     if (NVon < NBis)
         Notizen(T, NVon, NBis);
+    // A year of readings would otherwise hold each entry as a list of strings.
+    if (FWerteS)
+        T.Verdichten();
     return FWerteS || FNotizS;
 }
 
@@ -657,8 +660,8 @@ QString UebernahmeText(const TUebernahme& AUebernahme)
         else if (U.Unlesbar == 1)
             Saetze << u"Zeile %1 nicht lesbar: \"%2\"."_s.arg(MitTausenderPunkten(U.UnlesbarZeile), Beispiel);
         else
-            Saetze << u"%1 nicht lesbar, zum Beispiel Zeile %2: \"%3\"."_s.arg(Anzahl(U.Unlesbar, u"Zeile", u"Zeilen"),
-                                                                               MitTausenderPunkten(U.UnlesbarZeile), Beispiel);
+            Saetze << u"%1 nicht lesbar, zum Beispiel Zeile %2: \"%3\"."_s.arg(
+                Anzahl(U.Unlesbar, u"Zeile", u"Zeilen"), MitTausenderPunkten(U.UnlesbarZeile), Beispiel);
     }
     return Saetze.join(u' ');
 }

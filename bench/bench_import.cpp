@@ -289,11 +289,11 @@ QByteArray Einlesen(const QString& APfad)
 }
 
 // The file read as the command reads it, with the day first where the file leaves it open.
-TImportDatei ExportGelesen(const QByteArray& AInhalt)
+TImportDatei ExportGelesen(const QString& APfad)
 {
-    TImportDatei Gelesen = ImportLesen(AInhalt);
+    TImportDatei Gelesen = ImportLesen(Einlesen(APfad));
     if (!Gelesen.Mehrdeutig.isEmpty())
-        Gelesen = ImportLesen(AInhalt, TTagMonat::TagZuerst);
+        Gelesen = ImportLesen(Einlesen(APfad), TTagMonat::TagZuerst);
     return Gelesen;
 }
 
@@ -312,13 +312,11 @@ void Lesen(benchmark::State& S)
     const QString& Pfad = Exportdatei(int(S.range(0)), int(S.range(1)));
     const QStringList Felder = Feldnamen();
     const QList<TFeldart> A = Arten();
-    qint64 Bytes = 0;
+    const qint64 Bytes = QFile(Pfad).size();
     size_t Werte = 0;
     bool Gezeigt = true;
     for (auto _ : S) {
-        const QByteArray Inhalt = Einlesen(Pfad);
-        Bytes = Inhalt.size();
-        const TImportDatei Gelesen = ExportGelesen(Inhalt);
+        const TImportDatei Gelesen = ExportGelesen(Pfad);
         Werte = Gelesen.Werte.size();
         TImportForm F;
         bool Sichtbar = false;
@@ -347,7 +345,7 @@ void Lesen(benchmark::State& S)
 // S.range(0): the format; S.range(1): days. What was read merged into the loaded diary, on its last days.
 void Datei(benchmark::State& S)
 {
-    const TImportDatei Gelesen = ExportGelesen(Einlesen(Exportdatei(int(S.range(0)), int(S.range(1)))));
+    const TImportDatei Gelesen = ExportGelesen(Exportdatei(int(S.range(0)), int(S.range(1))));
     const TDaten Basis = TagebuchGeladen();
     const QList<TFeldart> A = Arten();
     const TImportZuordnung Z = Vorauswahl(Feldnamen(), A);
@@ -410,9 +408,7 @@ TSpeicher ImportSpeicher(const QString& AExport)
             if (!SpitzeZuruecksetzen())
                 return M;
             M.Tagebuch = RssKiB();
-            QByteArray Inhalt = Einlesen(AExport);
-            const TImportDatei Gelesen = ExportGelesen(Inhalt);
-            Inhalt = {};
+            const TImportDatei Gelesen = ExportGelesen(AExport);
             M.Gelesen = SpitzeKiB();
             const TUebernahme U = Uebernehmen(D, Gelesen, Z, A);
             M.Spitze = U.Werte > 0 ? SpitzeKiB() : -1;

@@ -85,6 +85,10 @@ enum class TTagMonat { Offen, TagZuerst, MonatZuerst };
 // becomes the wall-clock time of that instant in AZone.
 TImportDatei ImportLesen(const QByteArray& ABytes, TTagMonat ATagMonat = TTagMonat::Offen,
                          const QTimeZone& AZone = QTimeZone::systemTimeZone());
+// The same, letting go of the bytes once they are decoded: a year's export is then not held twice
+// while its rows are read.
+TImportDatei ImportLesen(QByteArray&& ABytes, TTagMonat ATagMonat = TTagMonat::Offen,
+                         const QTimeZone& AZone = QTimeZone::systemTimeZone());
 
 // "Ist 03.04.2026 der 3. April oder der 4. März?" for a file with Mehrdeutig.
 QString TagMonatFrage(const TImportDatei& ADatei);

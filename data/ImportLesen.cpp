@@ -37,15 +37,18 @@ std::vector<QStringView> ErsteZeilen(QStringView AText)
 
 }  // namespace
 
-TImportDatei ImportLesen(const QByteArray& ABytes, TTagMonat ATagMonat, const QTimeZone& AZone)
+namespace {
+
+bool IstZip(const QByteArray& ABytes)
+{
+    // A local file header, or the end record of an empty archive.
+    return ABytes.startsWith("PK\x03\x04") || ABytes.startsWith("PK\x05\x06");
+}
+
+TImportDatei TextLesen(QString&& AText, TTagMonat ATagMonat, const QTimeZone& AZone)
 {
     TImportDatei Datei;
-    // A local file header, or the end record of an empty archive.
-    if (ABytes.startsWith("PK\x03\x04") || ABytes.startsWith("PK\x05\x06")) {
-        Datei.Fehler = TImportFehler::Zip;
-        return Datei;
-    }
-    TImportQuelle Quelle{ABytes, ImportDekodieren(ABytes), QChar(u','), {}, ATagMonat, AZone};
+    TImportQuelle Quelle{std::move(AText), QChar(u','), {}, ATagMonat, AZone};
     Quelle.Trenner = TrennerFinden(Quelle.Text);
     Quelle.Zeilen = ErsteZeilen(Quelle.Text);
     for (const TImportLeser& Leser : ImportLeserListe()) {
@@ -59,6 +62,32 @@ TImportDatei ImportLesen(const QByteArray& ABytes, TTagMonat ATagMonat, const QT
     }
     Datei.Fehler = TImportFehler::KeinExport;
     return Datei;
+}
+
+TImportDatei ZipFehler()
+{
+    TImportDatei Datei;
+    Datei.Fehler = TImportFehler::Zip;
+    return Datei;
+}
+
+}  // namespace
+
+TImportDatei ImportLesen(const QByteArray& ABytes, TTagMonat ATagMonat, const QTimeZone& AZone)
+{
+    if (IstZip(ABytes))
+        return ZipFehler();
+    return TextLesen(ImportDekodieren(ABytes), ATagMonat, AZone);
+}
+
+TImportDatei ImportLesen(QByteArray&& ABytes, TTagMonat ATagMonat, const QTimeZone& AZone)
+{
+    QByteArray Bytes = std::move(ABytes);
+    if (IstZip(Bytes))
+        return ZipFehler();
+    QString Text = ImportDekodieren(Bytes);
+    Bytes = QByteArray();
+    return TextLesen(std::move(Text), ATagMonat, AZone);
 }
 
 QString ImportartText(TImportArt AArt)

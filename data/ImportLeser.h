@@ -157,6 +157,10 @@ private:
     TOrtszeit FOrt;
     TTagMonatWahl FWahl;
     std::vector<TWartend> FWartend;
+    // The readings whose date exists in either order and has no zone: their Datum holds the date
+    // as written (Jahr * 10000 + Erster * 100 + Zweiter) until the order is known. A year of
+    // readings waits so without a copy of each row's time.
+    std::vector<quint32> FKurz;
 };
 
 // The column whose header is AName (case and surrounding spaces ignored), or whose header begins
@@ -165,7 +169,6 @@ int SpalteFinden(const std::vector<QStringView>& AKopf, QStringView AName, bool 
 
 // The file as the readers see it.
 struct TImportQuelle {
-    const QByteArray& Bytes;
     QString Text;  // decoded
     QChar Trenner;  // found over the first lines
     std::vector<QStringView> Zeilen;  // the first non-empty lines, up to 40, for recognising the format

@@ -639,20 +639,39 @@ void TImportSammler::Wert(const TZeitText& AZeit, TImportWert AWert, int AZeile,
         return;
     }
     FWahl.Sehen(AZeit, ADatumText.isEmpty() ? AText : ADatumText);
+    const auto Gibt = [&AZeit](int ATag, int AMonat) {
+        return AZeit.Jahr >= 1900 && AZeit.Jahr <= 9999 && QDate::isValid(AZeit.Jahr, AMonat, ATag);
+    };
+    if (!AZeit.MitZone && AZeit.Erster < 100 && AZeit.Zweiter < 100 && Gibt(AZeit.Erster, AZeit.Zweiter)
+        && Gibt(AZeit.Zweiter, AZeit.Erster)) {
+        AWert.Datum = AZeit.Jahr * 10000 + AZeit.Erster * 100 + AZeit.Zweiter;
+        AWert.Minute = AZeit.Minute;
+        FKurz.push_back(quint32(FDatei.Werte.size()));
+        FDatei.Werte.push_back(std::move(AWert));
+        return;
+    }
     FWartend.push_back({AZeit, AZeile, AText, qsizetype(FDatei.Werte.size())});
     FDatei.Werte.push_back(std::move(AWert));
 }
 
 void TImportSammler::Abschliessen(TTagMonat ASprache, TTagMonat AAufruf)
 {
-    if (FWartend.empty())
+    if (FWartend.empty() && FKurz.empty())
         return;
     const TTagMonat Folge = FWahl.Folge(ASprache, AAufruf);
     if (Folge == TTagMonat::Offen) {
         FWahl.Offenlassen(FDatei);
         FWartend.clear();
+        FKurz.clear();
         return;
     }
+    const bool TagZuerst = Folge != TTagMonat::MonatZuerst;
+    for (const quint32 i : FKurz) {
+        TImportWert& W = FDatei.Werte[i];
+        const int Erster = W.Datum / 100 % 100, Zweiter = W.Datum % 100;
+        W.Datum = DatumZuTag(QDate(W.Datum / 10000, TagZuerst ? Zweiter : Erster, TagZuerst ? Erster : Zweiter));
+    }
+    FKurz = {};
     std::vector<bool> Weg;
     for (const TWartend& W : FWartend) {
         const auto Zeit = ZeitAufloesen(W.Zeit, Folge, FOrt);

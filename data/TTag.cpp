@@ -2,6 +2,8 @@
 
 #include "Uhr.h"
 
+#include <algorithm>
+
 QStringList TextZeilen(const QString& AText)
 {
     QStringList Zeilen;
@@ -276,6 +278,62 @@ void TTag::Entpacken()
         return;
     FEigene = std::make_unique<TTagDaten>(Eintraege());
     FBytes.reset();
+}
+
+void TTag::Verdichten()
+{
+    if (!FEigene)
+        return;
+    const auto Int = [](QByteArray& A, qint32 AWert) {
+        const quint32 v = quint32(AWert);
+        const char b[4] = {char(v & 0xFF), char(v >> 24), char((v >> 16) & 0xFF), char((v >> 8) & 0xFF)};
+        A.append(b, 4);
+    };
+    const auto Laenge = [](QByteArray& A, qsizetype L) {
+        A.append(char(L >> 8));
+        A.append(char(L & 0xFF));
+    };
+    // The record as the file has it: date, comment, count, texts. A comment the bytes cannot
+    // hold is left empty there; the day keeps its own, and a save then writes it from the day.
+    const bool KommentarS = Kommentar.size() <= 0xFFFF
+        && std::all_of(Kommentar.cbegin(), Kommentar.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    qsizetype Groesse = 14 + (KommentarS ? Kommentar.size() : 0);
+    for (const QStringList& Sl : std::as_const(*FEigene)) {
+        Groesse += 2;
+        for (const QString& Zeile : Sl)
+            Groesse += Zeile.size() + 2;
+    }
+    QByteArray B;
+    B.reserve(Groesse);
+    Int(B, Datum);
+    if (KommentarS) {
+        Laenge(B, Kommentar.size());
+        B.append(Kommentar.toLatin1());
+    } else {
+        Laenge(B, 0);
+    }
+    Int(B, qint32(FEigene->size()));
+    const qsizetype Texte = B.size();
+    for (const QStringList& Sl : std::as_const(*FEigene)) {
+        const qsizetype Anfang = B.size();
+        B.append("\0\0", 2);
+        for (const QString& Zeile : Sl) {
+            for (QChar c : Zeile) {
+                const char16_t u = c.unicode();
+                if (u > 0xFF || u == u'\r' || u == u'\n' || u == 0)
+                    return;
+                B.append(char(u));
+            }
+            B.append("\r\n", 2);
+        }
+        const qsizetype L = B.size() - Anfang - 2;
+        if (L > 0xFFFF)
+            return;
+        B[Anfang] = char(L >> 8);
+        B[Anfang + 1] = char(L & 0xFF);
+    }
+    const int Anzahl = int(FEigene->size());
+    EintraegeInBytes(QExplicitlySharedDataPointer<TDateiBytes>(new TDateiBytes(B)), 0, Texte, Anzahl, true, 0);
 }
 
 TTagDaten& TTag::TagDaten()

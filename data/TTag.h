@@ -85,6 +85,10 @@ public:
     // Every entry is padded to AMin lines.
     void EintraegeInBytes(const QExplicitlySharedDataPointer<TDateiBytes>& ABytes, qsizetype ASatz,
                           qsizetype AEintraege, int AAnzahl, bool AAnzahlGespeichert, int AMin);
+    // Turns entries of its own back into bytes of its own, which read back as the same lines: a
+    // day that received hundreds of entries then holds about their text. A day whose lines the
+    // bytes cannot hold (beyond Latin-1, a line break inside a line, an entry over 64 KiB) stays.
+    void Verdichten();
     // For saving: the day's record in its file's bytes when it is exactly what a save with
     // AFelder field names writes now; else an empty view.
     QByteArrayView Satz(int AFelder) const;

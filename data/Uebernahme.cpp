@@ -302,6 +302,9 @@ bool TEinfuegen::Tag(TTag& T, const TWert* AVon, const TWert* ABis, const TNotiz
         Werte(T, AVon, ABis);
     if (NVon < NBis)
         Notizen(T, NVon, NBis);
+    // A year of readings would otherwise hold each entry as a list of strings.
+    if (FWerteS)
+        T.Verdichten();
     return FWerteS || FNotizS;
 }
 

@@ -53,7 +53,9 @@ bool TForm1::Importieren(const QString& ADatei)
         return false;
     }
     TTagMonat TagMonat = TTagMonat::Offen;
-    TImportDatei Gelesen = ImportLesen(Inhalt);
+    // The bytes go as soon as they are decoded; the rare file that must be read again with the
+    // user's answer is read from the disk again.
+    TImportDatei Gelesen = ImportLesen(std::move(Inhalt));
     if (!Gelesen.Mehrdeutig.isEmpty()) {
         switch (Plattform().Wahl(TagMonatFrage(Gelesen), TagUndMonat(Gelesen.MehrdeutigTag, Gelesen.MehrdeutigMonat),
                                  TagUndMonat(Gelesen.MehrdeutigMonat, Gelesen.MehrdeutigTag))) {
@@ -66,9 +68,12 @@ bool TForm1::Importieren(const QString& ADatei)
         case TPlattform::TAntwort::Abbrechen:
             return false;
         }
-        Gelesen = ImportLesen(Inhalt, TagMonat);
+        if (QString Grund; !DateiEinlesen(ADatei, Inhalt, &Grund, ImportHoechstgroesse, ImportZuGrossText)) {
+            LesefehlerMelden(ADatei, {TDateiFehler::TArt::System, Grund});
+            return false;
+        }
+        Gelesen = ImportLesen(std::move(Inhalt), TagMonat);
     }
-    Inhalt = {};  // the readings are all that is needed from here on
     if (Gelesen.Fehler != TImportFehler::Keiner) {
         Plattform().Fehler(ImportFehlerText(Gelesen, QDir::toNativeSeparators(ADatei)));
         return false;

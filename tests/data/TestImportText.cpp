@@ -294,6 +294,13 @@ private Q_SLOTS:
             << QStringList{u"2026-01-13 08:00"_s, u"2026-01-15 08:00"_s, u"!1:2"_s};
         QTest::newRow("31. Februar ist unlesbar") << QStringList{u"31-02-2025 08:00"_s, u"28-02-2025 08:00"_s} << Offen
                                                   << Offen << QStringList{u"2025-02-28 08:00"_s, u"!1:1"_s};
+        QTest::newRow("unlesbare Zeile zwischen wartenden: die übrigen behalten ihr Datum")
+            << QStringList{u"03-04-2026 08:00"_s, u"31-02-2025 08:00"_s, u"04-03-2026 09:00"_s, u"20-12-2021 23:15"_s}
+            << Offen << Offen
+            << QStringList{u"2026-04-03 08:00"_s, u"2026-03-04 09:00"_s, u"2021-12-20 23:15"_s, u"!1:2"_s};
+        QTest::newRow("wartend mit Zone neben wartenden ohne")
+            << QStringList{u"03-04-2026 08:00+02:00"_s, u"05-04-2026 10:00"_s, u"13-04-2026 07:00"_s} << Offen << Offen
+            << QStringList{u"2026-04-03 06:00"_s, u"2026-04-05 10:00"_s, u"2026-04-13 07:00"_s, u"!0:0"_s};
         QTest::newRow("eindeutige Formen fragen nie")
             << QStringList{u"03.04.2026 08:00"_s, u"2026-04-03 09:00"_s} << Offen << Offen
             << QStringList{u"2026-04-03 08:00"_s, u"2026-04-03 09:00"_s, u"!0:0"_s};

@@ -1,3 +1,4 @@
+#include "TDaten.h"
 #include "TFakeUhr.h"
 #include "TTag.h"
 
@@ -126,6 +127,54 @@ private Q_SLOTS:
         C.TagDaten()[0] = QStringList{u"5\r\n"_s};
         D.TagDaten()[0] = QStringList{u"5"_s, u""_s};
         QVERIFY(C.Ident(D));
+    }
+
+    void Verdichten_data()
+    {
+        QTest::addColumn<QString>("Kommentar");
+        QTest::addColumn<TTagDaten>("Eintraege");
+        QTest::addColumn<bool>("InBytes");  // the day's record then lies in its bytes
+        const QString Lang(70000, u'x');
+        QTest::newRow("Werte und Uhrzeit")
+            << u"Sport"_s << TTagDaten{{u"120"_s, u"07:05"_s, u""_s, u""_s}, {u"95"_s, u"12:00"_s, u""_s, u"4,5"_s}}
+            << true;
+        QTest::newRow("Umlaute und leere Zeilen")
+            << u"Übelkeit\r\n"_s << TTagDaten{{u""_s, u"ä"_s, u""_s, u""_s}, {u""_s, u""_s, u""_s, u""_s}} << true;
+        QTest::newRow("ohne Eintrag") << QString() << TTagDaten{} << true;
+        QTest::newRow("jenseits Latin-1") << QString() << TTagDaten{{u"5€"_s, u""_s, u""_s, u""_s}} << false;
+        QTest::newRow("Kommentar jenseits Latin-1")
+            << u"Gewicht → 80"_s << TTagDaten{{u"5"_s, u""_s, u""_s, u""_s}} << false;
+        QTest::newRow("Umbruch in einer Zeile") << QString() << TTagDaten{{u"5\r\n6"_s, u""_s, u""_s, u""_s}} << false;
+        QTest::newRow("über 64 KiB") << QString() << TTagDaten{{Lang, u""_s, u""_s, u""_s}} << false;
+    }
+    void Verdichten()
+    {
+        QFETCH(QString, Kommentar);
+        QFETCH(TTagDaten, Eintraege);
+        QFETCH(bool, InBytes);
+        TTag T(42005);
+        T.Kommentar = Kommentar;
+        T.TagDaten() = Eintraege;
+        TDaten Vorher;
+        Vorher.Felder = QStringList{u"BZ"_s, u"Uhrzeit"_s, u"Notiz"_s, u"IE"_s};
+        TDaten Nachher(Vorher);
+        Vorher.Add(T);
+        QVERIFY(T.Satz(4).isEmpty());
+        T.Verdichten();
+        QCOMPARE(T.Eintraege(), Eintraege);
+        QCOMPARE(T.Kommentar, Kommentar);
+        QCOMPARE(!T.Satz(4).isEmpty(), InBytes);
+        // Saved through its bytes or from its lines, the day is the same file.
+        Nachher.Add(T);
+        QByteArray A, B;
+        QCOMPARE(Nachher.SaveToBytes(B), Vorher.SaveToBytes(A));
+        QCOMPARE(B, A);
+        // A change afterwards is a change to lines of its own again.
+        if (!Eintraege.isEmpty()) {
+            T.TagDaten()[0][0] = u"77"_s;
+            QCOMPARE(T.Eintrag(0).at(0), u"77"_s);
+            QVERIFY(T.Satz(4).isEmpty());
+        }
     }
 
     void KopieIstTief()

@@ -19,6 +19,17 @@ tagebuch_schreiben(tagebuch, ["Blutzucker", "Insulin", "BE"],
                    [(42005, "", [["88", "4", "2"]]),
                     (42006, "", [["150", "6", "3"], ["110", "", "1"]]),
                     (42007, "", [["95", "2", "1"], ["130", "5", "2"], ["101", "", "4"]])])
+# An export of the sensor's website with two readings of a day after the diary's last.
+libre = os.path.join(heim, "libre.csv")
+with open(libre, "w", encoding="utf-8", newline="") as f:
+    f.write("Glukose-Werte,Erstellt am,20-01-2015 10:00 UTC,Erstellt von,Test\r\n"
+            "Gerät,Seriennummer,Gerätezeitstempel,Aufzeichnungstyp,Glukosewert-Verlauf mg/dL,Glukose-Scan mg/dL,"
+            "Nicht numerisches schnellwirkendes Insulin,Schnellwirkendes Insulin (Einheiten),Nicht numerische "
+            "Nahrungsdaten,Kohlenhydrate (Gramm),Kohlenhydrate (Portionen),Nicht numerisches Depotinsulin,"
+            "Depotinsulin (Einheiten),Notizen,Glukose-Teststreifen mg/dL,Keton mmol/L,Mahlzeiteninsulin "
+            "(Einheiten),Korrekturinsulin (Einheiten),Insulin-Änderung durch Anwender (Einheiten)\r\n"
+            "FreeStyle Libre 3,ABC,14-01-2015 08:00,0,120,,,,,,,,,,,,,,\r\n"
+            "FreeStyle Libre 3,ABC,14-01-2015 08:15,0,131,,,,,,,,,,,,,,\r\n")
 
 LAERM = re.compile(r"\b(selected|unselected|selection deleted|selection restored|blank)\b", re.IGNORECASE)
 AEUSSERUNG = re.compile(r"SPEECH OUTPUT: '(.*?)' ?[\[{]")
@@ -195,6 +206,22 @@ try:
             zeilen=[in_worten(d), "%02d.%02d.%d" % (d.day, d.month, d.year)])
     schritt("Left on the weekday changes nothing", "Left", [], DATUM + ["Wochentag", in_worten(d)])
     schritt("Escape, back to the date line", "Escape", ["Tag:", "Sa., 03. Jänner 2015"], DATUMSZEILE)
+
+    # The import: the file dialog answered with a small LibreView export, the dialog "Importieren"
+    # said from its "Datei" line, then the summary, then the imported day in the window.
+    schritt("Ctrl+I, the file dialog", "ctrl+i", ["Importieren", "Dateiname"], [])
+    subprocess.run(["xdotool", "type", "--delay", "60", libre], env=umgebung, timeout=60)
+    schritt("Return, the dialog Importieren at its Datei line", "Return",
+            ["Importieren", "Datei", "FreeStyle Libre (LibreView), Glukose in mg/dL"], [],
+            zeilen=["FreeStyle Libre (LibreView)"])
+    schritt("Return, OK: the summary", "Return", ["Übernommen: 2 Werte"], ["FreeStyle Libre"])
+    ab = len(log_text())
+    subprocess.run(["xdotool", "key", "Return"], env=umgebung, timeout=20)
+    # Without a window manager the window is made active again as a user's click would.
+    if not fenster_fokus(umgebung, "drei.MRV"):
+        fehler.append("import: no window showing drei.MRV after the summary")
+    elif not warte_auf(ab, ["Mi., 14. Jänner 2015"]):
+        fehler.append("import: back in the window, Orca said %r, expected the imported day" % gesagt(ab))
 except SystemExit:
     pass
 finally:

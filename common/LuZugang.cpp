@@ -193,6 +193,30 @@ QAccessibleInterface* Fabrik(const QString&, QObject* AObjekt)
     return nullptr;
 }
 
+// Knows whether the box's selection changes within its focus-in, where Qt selects all of it.
+class TAnkunft : public QObject {
+public:
+    explicit TAnkunft(QLineEdit* AEdit)
+        : QObject(AEdit)
+    {
+        AEdit->installEventFilter(this);
+        connect(AEdit, &QLineEdit::selectionChanged, this, [this, AEdit] {
+            AEdit->setProperty(AuswahlVerschwiegen, FAnkunftS && AEdit->selectedText() == AEdit->text());
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* AEvent) override
+    {
+        // Qt selects inside the focus-in; every event after it is the user's time.
+        FAnkunftS = AEvent->type() == QEvent::FocusIn;
+        return false;
+    }
+
+private:
+    bool FAnkunftS = false;
+};
+
 void Verwerfen(QAccessibleEvent*) {}
 
 void FokusMelden(QWidget* AWidget)
@@ -212,6 +236,11 @@ void FokusMelden(QWidget* AWidget)
 void ZugangEinrichten()
 {
     QAccessible::installFactory(Fabrik);
+}
+
+void AnkunftsauswahlVerschweigen(QLineEdit* AEdit)
+{
+    new TAnkunft(AEdit);
 }
 
 TZugangStumm::TZugangStumm()

@@ -7,6 +7,7 @@
 // |---|---|---|---|
 // | TZeilenZugang: one attribute run over the whole text | Qt reports an empty run at each offset; Orca joins them and reads "12" for 120 | TestLuDatePicker::BildschirmleserSiehtGanzenText, Vorlesen | a Qt whose QLineEdit reports its runs |
 // | AuswahlVerschwiegen: the program's own selection is not reported | "selected" at every arrival, "unselected" at every departure, "Selection deleted" when the box is filled | TestHaupt::SprungAlsAnkunftGehoert, Vorlesen | an Orca that tells programmatic selections from the user's |
+// | AnkunftsauswahlVerschweigen: the whole text Qt selects on arrival by Tab or Alt and a letter is not reported | a read-only line is said as "… selected", and its text with "selected" once more before its dialog is named | TestImportieren::DateiZeileAuswahl, Vorlesen | an Orca that tells programmatic selections from the user's |
 // | TZugangStumm: the program's own changes are not heard | filling boxes is read out as typing; a focus only passed through is said | TestHaupt::SprungAlsAnkunftGehoert | Qt 6.8's announcement API in place of the changes |
 // | FokusAnkunft: the accessible made anew on arrival | Orca ignores a focus event for the object it stands on, so a jump to the same box is silent | TestHaupt::SprungAlsAnkunftGehoert, Vorlesen | an Orca that presents a repeated focus event |
 // | ZeileMelden: a list's line told again after the list (Orca only; off on Windows) | Qt tells of the line before the list takes the focus; Orca ends on "List with 3 items" | TestDatumliste::ZeileZuletztGemeldet, Vorlesen | a Qt that sends the list's focus first |
@@ -73,6 +74,10 @@ void ZugangEinrichten();
 // A box's property: while true, the box tells the screen reader of no selection. A box sets it
 // when the program, not the user, selected (the field boxes' whole text, the date box's part).
 inline constexpr char AuswahlVerschwiegen[] = "AuswahlVerschwiegen";
+
+// For a plain line edit: the whole text Qt selects when the focus arrives by Tab or a shortcut (so
+// that Ctrl+C takes it all) is not reported; a selection the user makes afterwards is.
+void AnkunftsauswahlVerschweigen(QLineEdit* AEdit);
 
 // While it lives, the screen reader hears nothing of what the program changes: filling boxes
 // is not typing, and a focus only passed through is no move.

@@ -2,6 +2,7 @@
 
 #include "LuLayout.h"
 #include "LuUtilsGui.h"
+#include "LuZugang.h"
 #include "Plattform.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ TImportForm::TImportForm(QWidget* AParent)
     DateiZeile->setReadOnly(true);
     DateiLabel->setBuddy(DateiZeile);
     DateiZeile->setAccessibleName(QStringLiteral("Datei"));
+    AnkunftsauswahlVerschweigen(DateiZeile);
     OkKnopf->setText(QStringLiteral("O&K"));
     AbbrechenKnopf->setText(QStringLiteral("&Abbrechen"));
     OkAbbrechen(OkKnopf, AbbrechenKnopf);

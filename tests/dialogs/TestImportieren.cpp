@@ -204,6 +204,40 @@ private Q_SLOTS:
         QVERIFY(Wahl->Spalten.isEmpty());
     }
 
+    // The whole "Datei" line Qt selects on arrival (for Ctrl+C) is not reported to the screen
+    // reader, which would say "selected" after the line; a selection the user makes is.
+    void DateiZeileAuswahl_data()
+    {
+        QTest::addColumn<QList<QKeyCombination>>("Keys");
+        QTest::addColumn<int>("Ohne");  // characters at the end not selected, −1 for no selection
+        QTest::addColumn<int>("Gemeldet");  // selections the screen reader is told of
+        QTest::newRow("beim Öffnen") << QList<QKeyCombination>{} << 0 << 0;
+        QTest::newRow("Tab und zurück") << QList<QKeyCombination>{Qt::Key_Tab, Qt::SHIFT | Qt::Key_Backtab} << 0 << 0;
+        QTest::newRow("mit Alt+D") << QList<QKeyCombination>{Qt::Key_Tab, Qt::ALT | Qt::Key_D} << 0 << 0;
+        QTest::newRow("Umschalt+Links") << QList<QKeyCombination>{Qt::SHIFT | Qt::Key_Left} << 1 << 1;
+        QTest::newRow("ganz vom Benutzer") << QList<QKeyCombination>{Qt::Key_End, Qt::SHIFT | Qt::Key_Home} << 0 << 1;
+        QTest::newRow("Ende") << QList<QKeyCombination>{Qt::Key_End} << -1 << 0;
+    }
+    void DateiZeileAuswahl()
+    {
+        QFETCH(QList<QKeyCombination>, Keys);
+        QFETCH(int, Ohne);
+        QFETCH(int, Gemeldet);
+        QString Text, Auswahl;
+        int Anzahl = -1;
+        Waehlen(Pumpe(), [&](QWidget*) {
+            Tasten(Keys);
+            auto* Zeile = Teil<QLineEdit>(u"Datei"_s);
+            QCOMPARE(QApplication::focusWidget(), Zeile);
+            Text = Zeile->text();
+            Auswahl = Zeile->selectedText();
+            Anzahl = QAccessible::queryAccessibleInterface(Zeile)->textInterface()->selectionCount();
+            Tasten({Qt::Key_Escape});
+        });
+        QCOMPARE(Auswahl, Ohne < 0 ? QString() : Text.chopped(Ohne));
+        QCOMPARE(Anzahl, Gemeldet);
+    }
+
     // Each box lists the diary's fields and "Nicht übernehmen"; the notes the comment or nothing.
     void Eintraege()
     {

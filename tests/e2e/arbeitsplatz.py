@@ -65,10 +65,17 @@ def fenster_fokus(umgebung, titel):
     False when no window shows the title (taken as it is: xdotool reads a pattern, and a backup's
     name holds "+" and "(2)")."""
     muster = re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", titel)
-    try:
-        wid = subprocess.run(["xdotool", "search", "--sync", "--name", muster], env=umgebung,
-                             capture_output=True, text=True, timeout=20).stdout.split()
-    except subprocess.TimeoutExpired:
-        return False
-    subprocess.run(["xdotool", "windowfocus", "--sync", wid[0]], env=umgebung, timeout=10)
-    return True
+    # A window that goes while xdotool walks the tree (a message box just closed) ends its search
+    # with an X error and no answer: then it searches again.
+    frist = time.time() + 20
+    while time.time() < frist:
+        try:
+            wid = subprocess.run(["xdotool", "search", "--sync", "--name", muster], env=umgebung,
+                                 capture_output=True, text=True, timeout=max(1, frist - time.time())).stdout.split()
+        except subprocess.TimeoutExpired:
+            return False
+        if wid:
+            subprocess.run(["xdotool", "windowfocus", "--sync", wid[0]], env=umgebung, timeout=10)
+            return True
+        time.sleep(0.2)
+    return False

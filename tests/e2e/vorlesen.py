@@ -4,7 +4,8 @@
 # each key, what Orca said must hold the box's label, its value and the position ("Eintrag 2 von
 # 3", "Tag 2 von 3"), and none of the words Orca uses for edits ("selected", "Selection deleted",
 # "blank"), nor the text of a control that does not have the focus. The date dialog says each
-# part chosen by name and each new date in words; a save is confirmed in speech and in Braille.
+# part chosen by name and each new date in words; a save is confirmed in speech and in Braille; an
+# import is said from the file it read to the summary and the imported day.
 # Runs under dbus-run-session; argument: the program to start.
 import datetime, json, os, re, subprocess, sys, tempfile, time
 
@@ -19,6 +20,17 @@ tagebuch_schreiben(tagebuch, ["Blutzucker", "Insulin", "BE"],
                    [(42005, "", [["88", "4", "2"]]),
                     (42006, "", [["150", "6", "3"], ["110", "", "1"]]),
                     (42007, "", [["95", "2", "1"], ["130", "5", "2"], ["101", "", "4"]])])
+# An export of the sensor's website with two readings of a day after the diary's last.
+libre = os.path.join(heim, "libre.csv")
+with open(libre, "w", encoding="utf-8", newline="") as f:
+    f.write("Glukose-Werte,Erstellt am,20-01-2015 10:00 UTC,Erstellt von,Test\r\n"
+            "Gerät,Seriennummer,Gerätezeitstempel,Aufzeichnungstyp,Glukosewert-Verlauf mg/dL,Glukose-Scan mg/dL,"
+            "Nicht numerisches schnellwirkendes Insulin,Schnellwirkendes Insulin (Einheiten),Nicht numerische "
+            "Nahrungsdaten,Kohlenhydrate (Gramm),Kohlenhydrate (Portionen),Nicht numerisches Depotinsulin,"
+            "Depotinsulin (Einheiten),Notizen,Glukose-Teststreifen mg/dL,Keton mmol/L,Mahlzeiteninsulin "
+            "(Einheiten),Korrekturinsulin (Einheiten),Insulin-Änderung durch Anwender (Einheiten)\r\n"
+            "FreeStyle Libre 3,ABC,14-01-2015 08:00,0,120,,,,,,,,,,,,,,\r\n"
+            "FreeStyle Libre 3,ABC,14-01-2015 08:15,0,131,,,,,,,,,,,,,,\r\n")
 
 LAERM = re.compile(r"\b(selected|unselected|selection deleted|selection restored|blank)\b", re.IGNORECASE)
 AEUSSERUNG = re.compile(r"SPEECH OUTPUT: '(.*?)' ?[\[{]")
@@ -80,13 +92,15 @@ def warte_auf(ab, erwartet, sekunden=15, zeilen=()):
     return False
 
 
-def schritt(name, taste, erwartet, fremd, zeilen=(), einmal=()):
-    """Sends a key (or types text: a list of keys); then Orca must say everything expected, no noise
-    and nothing of fremd, each of einmal in one utterance only, and the Braille display must have
-    shown each of zeilen."""
+def schritt(name, taste, erwartet, fremd, zeilen=(), einmal=(), danach=None):
+    """Sends a key (or types text: a list of keys) and does danach; then Orca must say everything
+    expected, no noise and nothing of fremd, each of einmal in one utterance only, and the Braille
+    display must have shown each of zeilen."""
     ab = len(log_text())
     for t in (taste if isinstance(taste, list) else [taste]):
         subprocess.run(["xdotool", "key", t], env=umgebung, timeout=20)
+    if danach:
+        danach()
     if not warte_auf(ab, erwartet, zeilen=zeilen):
         fehler.append("%s: Orca said %r, expected all of %r; Braille %r, expected %r"
                       % (name, gesagt(ab), erwartet, braille(ab), list(zeilen)))
@@ -195,6 +209,20 @@ try:
             zeilen=[in_worten(d), "%02d.%02d.%d" % (d.day, d.month, d.year)])
     schritt("Left on the weekday changes nothing", "Left", [], DATUM + ["Wochentag", in_worten(d)])
     schritt("Escape, back to the date line", "Escape", ["Tag:", "Sa., 03. Jänner 2015"], DATUMSZEILE)
+
+    # The import: the file dialog answered with a small LibreView export, the dialog "Importieren"
+    # said from its "Datei" line (the line once, without "selected"), then the summary, then the
+    # imported day in the window.
+    schritt("Ctrl+I, the file dialog", "ctrl+i", ["Importieren", "Dateiname"], [])
+    subprocess.run(["xdotool", "type", "--delay", "60", libre], env=umgebung, timeout=60)
+    schritt("Return, the dialog Importieren at its Datei line", "Return",
+            ["Importieren", "Datei", "FreeStyle Libre (LibreView), Glukose in mg/dL: 2 Werte am Mi., 14. Jänner 2015"],
+            [], zeilen=["Datei: FreeStyle Libre (LibreView)"], einmal=["FreeStyle Libre (LibreView)"])
+    schritt("Return, OK: the summary", "Return", ["Übernommen: 2 Werte in 2 Einträgen an 1 Tag"], ["FreeStyle Libre"])
+    # Without a window manager the window is made active again as a user's click would.
+    schritt("Return, back in the window at the imported day", "Return",
+            ["Tag:", "Mi., 14. Jänner 2015", "Tag 4 von 4"], DATUMSZEILE + ["Übernommen"],
+            danach=lambda: fenster_fokus(umgebung, "drei.MRV"))
 except SystemExit:
     pass
 finally:
@@ -209,4 +237,4 @@ if fehler:
     print("program output:\n%s" % protokoll.read())
     sys.exit(1)
 print("PASS: every jump is said with the box's label, its value and the position, without edit noise; "
-      "the date dialog says its parts and dates; the evaluation is read from its first line; the course says its days; a save is confirmed in speech and Braille")
+      "the date dialog says its parts and dates; the evaluation is read from its first line; the course says its days; a save is confirmed in speech and Braille; the import is said from its file to the imported day")

@@ -15,7 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -259,7 +263,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("Grund");  // the message's second line; empty: the reader's message
         QTest::newRow("fehlt") << "fehlt" << SystemfehlerText(ENOENT);
         QTest::newRow("Pipe") << "fifo" << KeineDateiText;
-        QTest::newRow("Gerät") << "/dev/zero" << KeineDateiText;
+        QTest::newRow("Gerät") << "geraet" << KeineDateiText;
         QTest::newRow("über 200 MB")
             << "gross" << u"Die Datei ist größer als 200 MB und damit kein Export, den Merovan lesen kann."_s;
         QTest::newRow("kein Export") << "text" << QString();
@@ -270,11 +274,35 @@ private Q_SLOTS:
         QFETCH(QString, Grund);
         QVERIFY(Start(Felder, {1}, 1));
         QString Pfad = Art;
+#ifdef Q_OS_WIN
+        // A named pipe waiting for its client, whose open would succeed; NUL, the device without content.
+        struct TPipe {
+            HANDLE H = INVALID_HANDLE_VALUE;
+            ~TPipe()
+            {
+                if (H != INVALID_HANDLE_VALUE)
+                    CloseHandle(H);
+            }
+        } Pipe;
+#endif
         if (Art == u"fehlt")
             Pfad = FOrdner.filePath(u"fehlt.csv"_s);
         else if (Art == u"fifo") {
+#ifdef Q_OS_WIN
+            Pfad = u"\\\\.\\pipe\\merovan-import-%1"_s.arg(GetCurrentProcessId());
+            Pipe.H = CreateNamedPipeW(reinterpret_cast<const wchar_t*>(Pfad.utf16()), PIPE_ACCESS_DUPLEX,
+                                      PIPE_TYPE_BYTE | PIPE_WAIT, PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, nullptr);
+            QVERIFY(Pipe.H != INVALID_HANDLE_VALUE);
+#else
             Pfad = FOrdner.filePath(u"pipe.csv"_s);
             QVERIFY(::mkfifo(QFile::encodeName(Pfad).constData(), 0600) == 0);
+#endif
+        } else if (Art == u"geraet") {
+#ifdef Q_OS_WIN
+            Pfad = u"NUL"_s;
+#else
+            Pfad = u"/dev/zero"_s;
+#endif
         } else if (Art == u"gross") {
             Pfad = Datei(u"gross.csv"_s, Libre);
             QVERIFY(QFile::resize(Pfad, (qint64(200) << 20) + 1));
@@ -290,7 +318,7 @@ private Q_SLOTS:
             : u"Die Datei \"%1\" konnte nicht gelesen werden.\n%2"_s.arg(Pfad, Grund);
         QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler), QStringList{Erwartet});
         QVERIFY(Daten().Ident(Vorher));
-        if (Art != u"/dev/zero")
+        if (Pfad.startsWith(FOrdner.path()))
             QFile::remove(Pfad);
     }
 };

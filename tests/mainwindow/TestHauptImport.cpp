@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -313,9 +314,11 @@ private Q_SLOTS:
         TKeinDialog Kein;
         Importieren(Pfad);
         QVERIFY(Kein.Geoeffnet.isEmpty());
+        // The name as the system writes it: with backslashes on Windows.
+        const QString Name = QDir::toNativeSeparators(Pfad);
         const QString Erwartet = Grund.isEmpty()
-            ? ImportFehlerText(ImportLesen("Liebe Anna,\r\nwie geht es dir?\r\n"), Pfad)
-            : u"Die Datei \"%1\" konnte nicht gelesen werden.\n%2"_s.arg(Pfad, Grund);
+            ? ImportFehlerText(ImportLesen("Liebe Anna,\r\nwie geht es dir?\r\n"), Name)
+            : u"Die Datei \"%1\" konnte nicht gelesen werden.\n%2"_s.arg(Name, Grund);
         QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler), QStringList{Erwartet});
         QVERIFY(Daten().Ident(Vorher));
         if (Pfad.startsWith(FOrdner.path()))

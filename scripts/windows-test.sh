@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD_WIN:-build-win}
+case $BUILD in /*) ;; *) BUILD=$PWD/$BUILD ;; esac
 KIT=${KIT:-$(sed -n 's|^Qt6_DIR:PATH=\(.*\)/lib/cmake/Qt6$|\1|p' "$BUILD/CMakeCache.txt")}
 
 # Most Windows machines have a printer: the tests run with one, a CUPS queue that Wine passes on
@@ -29,7 +30,7 @@ trap aufraeumen EXIT
 
 # One prefix for all tests, made once; a persistent server, or every test waits 2.5 s on
 # Wine's helpers holding CTest's pipes.
-export WINEPREFIX=$PWD/$BUILD/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPATH="$KIT/bin"
+export WINEPREFIX=$BUILD/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPATH="$KIT/bin"
 export WINEARCH=win64
 unset DISPLAY
 wineserver -p 2>/dev/null || true  # one left running for this prefix serves as well

@@ -7,6 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 WURZEL=$PWD
 BUILD=${BUILD_WIN:-build-win}
+# Absolute: the setup's script is run elsewhere and is given its paths whole.
+case $BUILD in /*) ;; *) BUILD=$WURZEL/$BUILD ;; esac
 VERSION=$(sed -n 's/^project(Merovan VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
 PAKETE=(cmake ninja-build zip unzip g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
@@ -47,8 +49,8 @@ cmake --build "$BUILD" -j"${JOBS:-2}"
 ORDNER=$BUILD/Merovan
 rm -rf "$ORDNER"
 cmake --install "$BUILD" --prefix "$ORDNER" --strip > /dev/null
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$VERSION" -DQUELLE="$WURZEL/$ORDNER" \
-  -DAUSGABE="$WURZEL/$BUILD/MerovanSetup-$VERSION.exe" \
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$VERSION" -DQUELLE="$ORDNER" \
+  -DAUSGABE="$BUILD/MerovanSetup-$VERSION.exe" \
   -DICON="$WURZEL/resources/windows/merovan.ico" -DDATEIICON="$WURZEL/resources/windows/merovan-datei.ico" \
   resources/windows/Merovan.nsi
 rm -f "$BUILD/Merovan-$VERSION-win64.zip"

@@ -9,13 +9,18 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -272,7 +277,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("Grund");  // the message's second line; empty: the reader's message
         QTest::newRow("fehlt") << "fehlt" << SystemfehlerText(ENOENT);
         QTest::newRow("Pipe") << "fifo" << KeineDateiText;
-        QTest::newRow("Gerät") << "/dev/zero" << KeineDateiText;
+        QTest::newRow("Gerät") << "geraet" << KeineDateiText;
         QTest::newRow("über 200 MB")
             << "gross" << u"Die Datei ist größer als 200 MB und damit kein Export, den Merovan lesen kann."_s;
         QTest::newRow("kein Export") << "text" << QString();
@@ -283,11 +288,35 @@ private Q_SLOTS:
         QFETCH(QString, Grund);
         QVERIFY(Start(Felder, {1}, 1));
         QString Pfad = Art;
+#ifdef Q_OS_WIN
+        // A named pipe waiting for its client, whose open would succeed; NUL, the device without content.
+        struct TPipe {
+            HANDLE H = INVALID_HANDLE_VALUE;
+            ~TPipe()
+            {
+                if (H != INVALID_HANDLE_VALUE)
+                    CloseHandle(H);
+            }
+        } Pipe;
+#endif
         if (Art == u"fehlt")
             Pfad = FOrdner.filePath(u"fehlt.csv"_s);
         else if (Art == u"fifo") {
+#ifdef Q_OS_WIN
+            Pfad = u"\\\\.\\pipe\\merovan-import-%1"_s.arg(GetCurrentProcessId());
+            Pipe.H = CreateNamedPipeW(reinterpret_cast<const wchar_t*>(Pfad.utf16()), PIPE_ACCESS_DUPLEX,
+                                      PIPE_TYPE_BYTE | PIPE_WAIT, PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, nullptr);
+            QVERIFY(Pipe.H != INVALID_HANDLE_VALUE);
+#else
             Pfad = FOrdner.filePath(u"pipe.csv"_s);
             QVERIFY(::mkfifo(QFile::encodeName(Pfad).constData(), 0600) == 0);
+#endif
+        } else if (Art == u"geraet") {
+#ifdef Q_OS_WIN
+            Pfad = u"NUL"_s;
+#else
+            Pfad = u"/dev/zero"_s;
+#endif
         } else if (Art == u"gross") {
             Pfad = Datei(u"gross.csv"_s, Libre);
             QVERIFY(QFile::resize(Pfad, (qint64(200) << 20) + 1));
@@ -298,12 +327,14 @@ private Q_SLOTS:
         TKeinDialog Kein;
         Importieren(Pfad);
         QVERIFY(Kein.Geoeffnet.isEmpty());
+        // The name as the system writes it: with backslashes on Windows.
+        const QString Name = QDir::toNativeSeparators(Pfad);
         const QString Erwartet = Grund.isEmpty()
-            ? ImportFehlerText(ImportLesen("Liebe Anna,\r\nwie geht es dir?\r\n"), Pfad)
-            : u"Die Datei \"%1\" konnte nicht gelesen werden.\n%2"_s.arg(Pfad, Grund);
+            ? ImportFehlerText(ImportLesen("Liebe Anna,\r\nwie geht es dir?\r\n"), Name)
+            : u"Die Datei \"%1\" konnte nicht gelesen werden.\n%2"_s.arg(Name, Grund);
         QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler), QStringList{Erwartet});
         QVERIFY(Daten().Ident(Vorher));
-        if (Art != u"/dev/zero")
+        if (Pfad.startsWith(FOrdner.path()))
             QFile::remove(Pfad);
     }
 };

@@ -31,7 +31,9 @@ double Perzentil(std::vector<double>& AWerte, double AAnteil, size_t& AAb)
     if (Rest <= 0 || k + 1 >= n)
         return Unten;
     const double Oben = *std::min_element(AWerte.begin() + std::ptrdiff_t(k + 1), AWerte.end());
-    return Unten + Rest * (Oben - Unten);
+    // Values of both signs near the largest double are further apart than a double holds.
+    const double Abstand = Oben - Unten;
+    return std::isfinite(Abstand) ? Unten + Rest * Abstand : (1 - Rest) * Unten + Rest * Oben;
 }
 
 bool MmolS(const TTagesprofil& AProfil)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +62,11 @@ private Q_SLOTS:
         QTest::newRow("4 Werte, Median") << QList<double>{4, 1, 3, 2} << 0.5 << 2.5;
         QTest::newRow("0 %") << Zehn << 0.0 << 10.0;
         QTest::newRow("100 %") << Zehn << 1.0 << 100.0;
+        // 1.8e308 between them is beyond a double; the 95th percentile lies 0.8 of the way up.
+        const double Gross = std::numeric_limits<double>::max();
+        QTest::newRow("beide Vorzeichen am Rand")
+            << QList<double>{-Gross, Gross, Gross, -Gross, Gross} << 0.95 << Gross;
+        QTest::newRow("beide Vorzeichen, Median") << QList<double>{-Gross, Gross} << 0.5 << 0.0;
     }
     void Perzentile()
     {

@@ -1,6 +1,7 @@
 #include "Auswertung.h"
 
 #include "LuUtils.h"
+#include "Sensorwerte.h"
 #include "Summe.h"
 #include "TDaten.h"
 #include "Verteilung.h"
@@ -10,6 +11,8 @@
 #include <QStringList>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -69,6 +72,8 @@ struct TStatistik {
     qint64 Unlesbar = 0;
     TOrt UnlesbarOrt;
     qint64 Hoch = 0, Niedrig = 0;  // blood sugar "HI" and "LO": in the outer bands, in no other figure
+    // Blood sugar with a time field, in the period itself: the sensor's figures.
+    std::optional<TSensorwerte> Sensor;
     // The days' totals; the day's figures are reset at each day.
     bool HeuteS = false;
     TSumme Tagessumme;
@@ -95,6 +100,8 @@ struct TStatistik {
         if (BlutzuckerS) {
             ++Baender[size_t(Band(W, Grenzen))];
             if (AMinute >= 0) {
+                if (Sensor)
+                    Sensor->Wert(AMinute, W);
                 ++ZeitAnzahl[size_t(Tageszeit(AMinute))];
                 ZeitSumme[size_t(Tageszeit(AMinute))] += W;
             }
@@ -102,6 +109,8 @@ struct TStatistik {
     }
     void TagBeenden(int ADatum)
     {
+        if (Sensor)
+            Sensor->TagBeenden(ADatum);
         if (!HeuteS)
             return;
         if (Tage == 0 || Tagessumme < MinTag) {
@@ -119,13 +128,18 @@ struct TStatistik {
     }
     double Mittelwert() const { return Summe.Geteilt(Anzahl).Wert(); }
     // Whether a text that is no number is a blood sugar beyond the meter's range, counted here.
-    bool Grenzwert(QAnyStringView AText)
+    bool Grenzwert(QAnyStringView AText, int AMinute)
     {
         if (!BlutzuckerS)
             return false;
         const TMessbereich B = Messbereich(AText);
         Hoch += B == TMessbereich::Hoch;
         Niedrig += B == TMessbereich::Niedrig;
+        // Beyond the meter's range: above or below every limit the episodes have.
+        if (Sensor && AMinute >= 0 && B != TMessbereich::Innen)
+            Sensor->Wert(AMinute,
+                         B == TMessbereich::Hoch ? std::numeric_limits<double>::infinity()
+                                                 : -std::numeric_limits<double>::infinity());
         return B != TMessbereich::Innen;
     }
     // The values the bands count: the numbers and HI and LO.
@@ -160,6 +174,11 @@ std::vector<TStatistik> Sammeln(const TDaten& ADaten, const QList<TFeldart>& AAr
     // The time is read only where a blood sugar value needs it.
     if (!BlutzuckerS)
         Uhrfeld = -1;
+    // The sensor's figures only for the period itself, which keeps the values.
+    for (TStatistik& St : S) {
+        if (St.BlutzuckerS && Uhrfeld >= 0 && AWerteS)
+            St.Sensor.emplace(St.Art);
+    }
     std::vector<std::vector<QAnyStringView>> Eintraege;
     AMitEintraegen = 0;
     for (int i = ATage.first; i < ATage.second; ++i) {
@@ -185,7 +204,7 @@ std::vector<TStatistik> Sammeln(const TDaten& ADaten, const QList<TFeldart>& AAr
                 const TGelesen G = WertGelesen(Z[size_t(St.Feld)], St.Art == TFeldart::SummeJeTag);
                 if (G.Art == TLesung::Wert) {
                     St.Wert(G.Wert, i, q, Minute);
-                } else if (G.Art == TLesung::Unlesbar && !St.Grenzwert(Z[size_t(St.Feld)])) {
+                } else if (G.Art == TLesung::Unlesbar && !St.Grenzwert(Z[size_t(St.Feld)], Minute)) {
                     if (St.Unlesbar++ == 0)
                         St.UnlesbarOrt = {i, q};
                 }
@@ -193,6 +212,10 @@ std::vector<TStatistik> Sammeln(const TDaten& ADaten, const QList<TFeldart>& AAr
         }
         for (TStatistik& St : S)
             St.TagBeenden(T.Datum);
+    }
+    for (TStatistik& St : S) {
+        if (St.Sensor)
+            St.Sensor->Beenden();
     }
     return S;
 }
@@ -274,6 +297,49 @@ const std::array<TBandname, 5> Bandnamen{{
 const std::array<QString, 4> Tageszeitnamen{u"nachts (0 bis 6 Uhr)"_s, u"morgens (6 bis 11 Uhr)"_s,
                                             u"mittags (11 bis 17 Uhr)"_s, u"abends (17 bis 24 Uhr)"_s};
 
+// A limit as the bands write it: 70, 3,9.
+QString Grenze(double AWert, bool AMmolS)
+{
+    return AMmolS ? KommaZahl(AWert, 1) : KommaZahl(AWert, 0);
+}
+
+QString EpisodenText(const TEpisoden& AEpisoden)
+{
+    if (AEpisoden.Anzahl == 0)
+        return u"keine Episode von mindestens 15 Minuten"_s;
+    return u"%1 von mindestens 15 Minuten"_s.arg(AnzahlText(AEpisoden.Anzahl, u"Episode", u"Episoden"));
+}
+
+QString LaengsteText(const TEpisoden& AEpisoden)
+{
+    return u"%1 am %2 um %3:%4 Uhr"_s.arg(DauerText(AEpisoden.Laengste), DatumText(AEpisoden.LaengsteDatum))
+        .arg(AEpisoden.LaengsteMinute / 60)
+        .arg(AEpisoden.LaengsteMinute % 60, 2, 10, QChar(u'0'));
+}
+
+// The sensor's lines without the field's name: worn, time in the target band and below, episodes.
+QStringList Sensorzeilen(const TSensorwerte& ASensor, const TStatistik& St, bool AMmolS)
+{
+    QStringList L;
+    L << u"Sensor aktiv %1 % (%2 von %3 mit Werten, Abstand %4 Minuten)"_s.arg(ASensor.AktivProzent())
+             .arg(ASensor.TageMitWerten())
+             .arg(AnzahlText(ASensor.TageGesamt(), u"Tag", u"Tagen"))
+             .arg(ASensor.Abstand());
+    L << u"im Zielbereich %1 am Tag"_s.arg(DauerText(MinutenAmTag(St.Baender[ZielBand], St.ImBand())));
+    const qint64 Unter = St.Baender[0] + St.Baender[1] + St.Niedrig;
+    L << u"unter %1 im Mittel %2 am Tag, %3"_s.arg(Grenze(ASensor.Grenze(0), AMmolS),
+                                                   DauerText(MinutenAmTag(Unter, St.ImBand())),
+                                                   EpisodenText(ASensor.UnterNiedrig()));
+    const TEpisoden& E = ASensor.UnterSehrNiedrig();
+    QString Sehr = u"unter %1: %2"_s.arg(Grenze(ASensor.Grenze(1), AMmolS), EpisodenText(E));
+    if (E.Anzahl == 1)
+        Sehr += u", "_s + LaengsteText(E);
+    else if (E.Anzahl > 1)
+        Sehr += u", die längste "_s + LaengsteText(E);
+    L << Sehr;
+    return L;
+}
+
 // The lines of one field; AVor: the same field in the period before, or none.
 QStringList Feldzeilen(const TDaten& ADaten, TStatistik& St, const TStatistik* AVor, TZeitraum AVorzeitraum)
 {
@@ -331,6 +397,10 @@ QStringList Feldzeilen(const TDaten& ADaten, TStatistik& St, const TStatistik* A
             // A mean near the largest double in mmol/L has no mg/dL a double holds; the estimate does.
             const double Gmi = std::isfinite(MgDl) ? 3.31 + 0.02392 * MgDl : 3.31 + Mittel * (0.02392 * 18.016);
             Zeile(u"GMI %1 % (aus dem Mittelwert geschätzt)"_s.arg(Eins(Gmi)));
+        }
+        if (St.Sensor && St.Sensor->SensorS()) {
+            for (const QString& Z : Sensorzeilen(*St.Sensor, St, MmolS))
+                Zeile(Z);
         }
         for (size_t z = 0; z < Tageszeitnamen.size(); ++z) {
             if (St.ZeitAnzahl[z] > 0)

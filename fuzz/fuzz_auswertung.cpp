@@ -10,6 +10,7 @@
 
 #include "Auswertung.h"
 #include "TDaten.h"
+#include "Tagesprofil.h"
 #include "Tonfolge.h"
 #include "Verlauf.h"
 #include "VerlaufBild.h"
@@ -19,6 +20,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -112,6 +114,29 @@ void Verlauf(const TDaten& D, int AFeld, TFeldart AArt, TZeitraum AZeitraum)
 
 }
 
+// The daily profile: its bands in order and on its axis, its texts numbers, its tones in range.
+void Profil(const TDaten& D, int AFeld, TFeldart AArt, int AUhrfeld, TZeitraum AZeitraum)
+{
+    const auto P = TagesprofilBerechnen(D, AFeld, AArt, AUhrfeld, AZeitraum);
+    if (!(std::isfinite(P->AchseMin) && std::isfinite(P->AchseMax) && P->AchseMin < P->AchseMax))
+        std::abort();
+    for (int s = 0; s < 24; ++s) {
+        const TProfilStunde& St = P->Stunden[size_t(s)];
+        Zahlenpruefen(StundenText(*P, s));
+        if (St.Median && (*St.Median < P->AchseMin || *St.Median > P->AchseMax))
+            std::abort();
+        if (St.BaenderS
+            && !(P->AchseMin <= St.P5 && St.P5 <= St.P25 && St.P25 <= *St.Median && *St.Median <= St.P75
+                 && St.P75 <= St.P95 && St.P95 <= P->AchseMax))
+            std::abort();
+    }
+    Zahlenpruefen(TagesprofilBeschreibung(*P));
+    for (const TTon& Ton : TagesprofilToene(*P)) {
+        if (Ton.Frequenz != 0 && !(Ton.Frequenz >= 200 && Ton.Frequenz <= 1000 * (1 + 1e-12)))
+            std::abort();
+    }
+}
+
 // fontconfig keeps what it reads of the fonts to the end of the process.
 extern "C" const char* __lsan_default_suppressions()
 {
@@ -149,6 +174,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t AGroesse)
             if (Ausgewertet(Art))
                 Verlauf(D, Feld, Art, Zeitraeume[0]);
         }
+    }
+    // The hours by the first field guessed as a time, else the first field.
+    const qsizetype Uhrfeld = std::max<qsizetype>(0, Geraten.indexOf(TFeldart::Uhrzeit));
+    for (int Feld = 0; Feld < D.Felder.size(); ++Feld) {
+        for (TFeldart Art : {TFeldart::BlutzuckerMgdl, TFeldart::BlutzuckerMmol, TFeldart::Mittelwert})
+            Profil(D, Feld, Art, int(Uhrfeld), Zeitraeume[0]);
     }
     return 0;
 }

@@ -171,3 +171,8 @@ QString VerlaufBeschreibung(const TVerlauf& AVerlauf)
         KurzeZahl(*AVerlauf.Mittelwert), DatumText(Tief.Datum), KurzeZahl(*Tief.Wert), DatumText(Hoch.Datum),
         KurzeZahl(*Hoch.Wert));
 }
+
+std::pair<double, double> WerteAchse(double AMin, double AMax)
+{
+    return Achse(AMin, AMax);
+}

@@ -45,3 +45,7 @@ QString PunktText(const TVerlauf& AVerlauf, int ATag);
 // "Mittelwert 142,3; niedrigster Tag Fr., 04. Dezember 2026 mit 98; höchster Tag …" or "keine Werte".
 QString VerlaufName(const TVerlauf& AVerlauf);
 QString VerlaufBeschreibung(const TVerlauf& AVerlauf);
+
+// [AMin, AMax] (finite) widened to whole steps of 1, 2 or 5 times a power of ten, never zero-wide:
+// the course's axis, for other pictures of values too.
+std::pair<double, double> WerteAchse(double AMin, double AMax);

@@ -165,7 +165,7 @@ QList<QRect> TagesprofilMalen(QPainter& AMaler, const QRect& ARect, const TTages
         Labels << R;
     }
 
-    // The median: joined points broken at the hours without readings, each point a dot.
+    // The median: joined points broken at the hours without readings.
     AMaler.setPen(QPen(Farbe, Linie, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPainterPath Pfad;
     bool OffenS = false;
@@ -183,11 +183,13 @@ QList<QRect> TagesprofilMalen(QPainter& AMaler, const QRect& ARect, const TTages
         OffenS = true;
     }
     AMaler.drawPath(Pfad);
+    // An hour alone, without a neighbour to join, is a dot; a dot on the line would hide the bands.
     AMaler.setBrush(Farbe);
-    const double Punkt = std::min(Spalte / 2, 1.5 * Linie);
+    const double Punkt = std::min(Spalte / 3, 1.5 * Linie);
+    const auto MitMedian = [&](int h) { return h >= 0 && h < 24 && AProfil.Stunden[size_t(h)].Median; };
     for (int h = 0; h < 24; ++h) {
-        if (const std::optional<double>& W = AProfil.Stunden[size_t(h)].Median)
-            AMaler.drawEllipse(QPointF(X(h), Y(*W)), Punkt, Punkt);
+        if (MitMedian(h) && !MitMedian(h - 1) && !MitMedian(h + 1))
+            AMaler.drawEllipse(QPointF(X(h), Y(*AProfil.Stunden[size_t(h)].Median)), Punkt, Punkt);
     }
     AMaler.setBrush(Qt::NoBrush);
     if (AProfil.Werte == 0) {

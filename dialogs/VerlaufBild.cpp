@@ -1,15 +1,11 @@
 #include "VerlaufBild.h"
 
+#include "Diagramm.h"
 #include "LuLayout.h"
 #include "LuUtils.h"
-#include "LuZugang.h"
-#include "Plattform.h"
 #include "Zahltext.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,106 +14,6 @@
 #include <limits>
 
 namespace {
-
-// Qt 6.4's AT-SPI bridge passes no value on for a chart; UI Automation does (its Value pattern).
-#ifdef Q_OS_WIN
-constexpr bool MitTextS = false;
-#else
-constexpr bool MitTextS = true;
-#endif
-
-// The screen reader's view: a chart named by the course, the day stood on as its value and its
-// summary as the description. Over AT-SPI the day is also the chart's text (Orca's Braille line
-// shows it) and begins the description (Orca's "where am I" says it); both are read afresh when
-// asked, and no event tells of a new day, as the window's announcement says it once already.
-class TVerlaufZugang : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit TVerlaufZugang(TVerlaufBild* ABild)
-        : QAccessibleWidget(ABild, QAccessible::Chart)
-    {
-    }
-
-    QString text(QAccessible::Text ATeil) const override
-    {
-        const TVerlauf* V = Bild()->Verlauf().get();
-        if (!V)
-            return QAccessibleWidget::text(ATeil);
-        switch (ATeil) {
-        case QAccessible::Name:
-            return VerlaufName(*V);
-        case QAccessible::Description:
-            return MitTextS && Bild()->Tag() >= 0 ? Tagestext() + QStringLiteral(". ") + VerlaufBeschreibung(*V)
-                                                  : VerlaufBeschreibung(*V);
-        case QAccessible::Value:
-            return Tagestext();
-        default:
-            return QAccessibleWidget::text(ATeil);
-        }
-    }
-
-    void* interface_cast(QAccessible::InterfaceType ATyp) override
-    {
-        if (ATyp == QAccessible::TextInterface && MitTextS)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(ATyp);
-    }
-
-    // The text: the day stood on, read only, without a selection.
-    void selection(int, int* AStart, int* AEnde) const override { *AStart = *AEnde = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int AStart, int AEnde) const override
-    {
-        const QString T = Tagestext();
-        AStart = std::clamp(AStart, 0, int(T.size()));
-        AEnde = AEnde < 0 ? int(T.size()) : std::clamp(AEnde, AStart, int(T.size()));
-        return T.mid(AStart, AEnde - AStart);
-    }
-    int characterCount() const override { return int(Tagestext().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* AStart, int* AEnde) const override
-    {
-        *AStart = 0;
-        *AEnde = characterCount();
-        return TextAttribute(widget());
-    }
-
-private:
-    const TVerlaufBild* Bild() const { return static_cast<const TVerlaufBild*>(widget()); }
-    QString Tagestext() const
-    {
-        const TVerlauf* V = Bild()->Verlauf().get();
-        return V && Bild()->Tag() >= 0 ? PunktText(*V, Bild()->Tag()) : QString();
-    }
-};
-
-QAccessibleInterface* VerlaufZugangMachen(const QString& AKlasse, QObject* AObjekt)
-{
-    if (AKlasse == QLatin1String("TVerlaufBild") && AObjekt && AObjekt->isWidgetType())
-        return new TVerlaufZugang(static_cast<TVerlaufBild*>(AObjekt));
-    return nullptr;
-}
-
-// A step of 1, 2 or 5 times a power of ten, so that at most AHoechstens steps fill ASpanne; 0 where
-// no such step exists as a double (a span of zero, below the normal range, or beyond the largest).
-double RunderSchritt(double ASpanne, int AHoechstens)
-{
-    const double Roh = ASpanne / std::max(1, AHoechstens);
-    if (!std::isfinite(Roh) || !(Roh >= std::numeric_limits<double>::min()))
-        return 0;
-    const double Zehner = std::pow(10.0, std::floor(std::log10(Roh)));
-    for (double F : {1.0, 2.0, 5.0, 10.0}) {
-        if (F * Zehner >= Roh)
-            return std::isfinite(F * Zehner) ? F * Zehner : 0;
-    }
-    return 0;
-}
 
 // The value axis as drawn: finite and never too narrow for a double to tell its ends apart,
 // whatever the course holds.
@@ -164,60 +60,6 @@ double Anteil(double AWert, double AMin, double AMax)
     return std::clamp((AWert / 2 - AMin / 2) / (AMax / 2 - AMin / 2), -1.0, 2.0);
 }
 
-// The labels' values: the multiples of the step between the ends, counted as whole steps and at
-// most AHoechstens + 1 of them, so that a step too small to change a value cannot run on. Without
-// a step, the two ends.
-QList<double> Skalenwerte(double AMin, double AMax, double ASchritt, int AHoechstens)
-{
-    QList<double> Werte;
-    if (ASchritt > 0) {
-        const double Erster = std::ceil(AMin / ASchritt);
-        for (int k = 0; k <= AHoechstens + 1 && std::isfinite(Erster); ++k) {
-            const double W = (Erster + k) * ASchritt;
-            if (!(W <= AMax + ASchritt * 1e-9))
-                break;
-            if (Werte.isEmpty() || W > Werte.last())
-                Werte << W;
-        }
-    }
-    if (Werte.isEmpty())
-        Werte << AMin << AMax;
-    return Werte;
-}
-
-QString Zahltext(double AWert, double ASchritt)
-{
-    // As the figures are written and spoken up to nine digits; beyond, or for steps finer than a
-    // millionth, as a power of ten with the digits the step needs, so that no label grows wider
-    // than a few dozen characters.
-    if (std::abs(AWert) < 1e9 && (ASchritt >= 1e-6 || AWert == 0)) {
-        const int Nachkomma
-            = ASchritt >= 1 || ASchritt <= 0 ? 0 : std::clamp(int(-std::floor(std::log10(ASchritt))), 1, 6);
-        return KommaZahl(AWert, Nachkomma);
-    }
-    const QLocale Deutsch(QLocale::German);
-    int Stellen = 3;
-    if (ASchritt > 0 && AWert != 0)
-        Stellen
-            = std::clamp(int(std::floor(std::log10(std::abs(AWert))) - std::floor(std::log10(ASchritt))) + 1, 3, 17);
-    return Deutsch.toString(AWert, 'g', Stellen);
-}
-
-QColor Mischung(const QColor& A, const QColor& B, double AAnteil)
-{
-    return QColor::fromRgbF(float(A.redF() * AAnteil + B.redF() * (1 - AAnteil)),
-                            float(A.greenF() * AAnteil + B.greenF() * (1 - AAnteil)),
-                            float(A.blueF() * AAnteil + B.blueF() * (1 - AAnteil)));
-}
-
-}
-
-QColor Linienfarbe(const QColor& AText, const QColor& AHintergrund)
-{
-    if (Kontrast(AText, AHintergrund) >= 4.5)
-        return AText;
-    return Kontrast(Qt::black, AHintergrund) >= Kontrast(Qt::white, AHintergrund) ? QColor(Qt::black)
-                                                                                  : QColor(Qt::white);
 }
 
 QList<QRect> VerlaufMalen(QPainter& AMaler, const QRect& ARect, const TVerlauf& AVerlauf, int ATag, const QFont& AFont,
@@ -250,7 +92,7 @@ QList<QRect> VerlaufMalen(QPainter& AMaler, const QRect& ARect, const TVerlauf& 
     QList<double> Werte = Skalenwerte(Min, Max, Schritt, Hoechstens);
     int LinksBreite = 0;
     for (double W : Werte)
-        LinksBreite = std::max(LinksBreite, M.horizontalAdvance(Zahltext(W, Schritt)));
+        LinksBreite = std::max(LinksBreite, M.horizontalAdvance(Skalentext(W, Schritt)));
     // Labels that would leave the line less than two thirds of the width are left off.
     if (3 * (2 * Rand + LinksBreite) > ARect.width()) {
         Werte.clear();
@@ -259,7 +101,7 @@ QList<QRect> VerlaufMalen(QPainter& AMaler, const QRect& ARect, const TVerlauf& 
     int RechtsBreite = 0;
     if (Band) {
         for (double W : {Band->first, Band->second})
-            RechtsBreite = std::max(RechtsBreite, M.horizontalAdvance(Zahltext(W, W == std::floor(W) ? 1 : 0.1)));
+            RechtsBreite = std::max(RechtsBreite, M.horizontalAdvance(Skalentext(W, W == std::floor(W) ? 1 : 0.1)));
     }
     const QRect Flaeche(ARect.left() + Rand + LinksBreite + Rand, ARect.top() + Rand + Zeile / 2,
                         ARect.width() - 3 * Rand - LinksBreite - (Band ? RechtsBreite + 2 * Rand : Rand),
@@ -287,7 +129,7 @@ QList<QRect> VerlaufMalen(QPainter& AMaler, const QRect& ARect, const TVerlauf& 
             if (W < Min || W > Max)
                 continue;
             AMaler.drawLine(QPointF(Flaeche.left(), Y(W)), QPointF(Flaeche.right(), Y(W)));
-            const QString T = Zahltext(W, W == std::floor(W) ? 1 : 0.1);
+            const QString T = Skalentext(W, W == std::floor(W) ? 1 : 0.1);
             const QRect R(Flaeche.right() + 2 * Rand, int(Y(W)) - Zeile / 2, M.horizontalAdvance(T), Zeile);
             // Where the band is lower than two lines, its upper limit alone is labelled.
             if (!Frei(R))
@@ -304,7 +146,7 @@ QList<QRect> VerlaufMalen(QPainter& AMaler, const QRect& ARect, const TVerlauf& 
     AMaler.drawLine(Flaeche.bottomLeft(), Flaeche.topLeft());
     AMaler.drawLine(Flaeche.bottomLeft(), Flaeche.bottomRight());
     for (double W : Werte) {
-        const QString T = Zahltext(W, Schritt);
+        const QString T = Skalentext(W, Schritt);
         const int Mitte = int(std::lround(Y(W)));
         const QRect R(Flaeche.left() - Rand - M.horizontalAdvance(T), Mitte - Zeile / 2, M.horizontalAdvance(T), Zeile);
         if (!Frei(R))
@@ -401,69 +243,44 @@ QList<QRect> VerlaufMalen(QPainter& AMaler, const QRect& ARect, const TVerlauf& 
 }
 
 TVerlaufBild::TVerlaufBild(QWidget* AParent)
-    : QWidget(AParent)
+    : TSchrittBild(AParent)
 {
-    static const bool Eingerichtet = [] {
-        QAccessible::installFactory(VerlaufZugangMachen);
-        return true;
-    }();
-    Q_UNUSED(Eingerichtet);
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TVerlaufBild::setVerlauf(std::shared_ptr<const TVerlauf> AVerlauf)
 {
     FVerlauf = std::move(AVerlauf);
-    FTag = FVerlauf && !FVerlauf->Punkte.empty() ? int(FVerlauf->Punkte.size()) - 1 : -1;
-    update();
+    setSchritt(Schritte() - 1);
 }
 
-void TVerlaufBild::setTag(int ATag)
+int TVerlaufBild::Schritte() const
 {
-    FTag = FVerlauf && !FVerlauf->Punkte.empty() ? std::clamp(ATag, 0, int(FVerlauf->Punkte.size()) - 1) : -1;
-    update();
+    return FVerlauf ? int(FVerlauf->Punkte.size()) : 0;
 }
 
-void TVerlaufBild::Gehen(int ATag)
+QString TVerlaufBild::Name() const
 {
-    const int Alt = FTag;
-    setTag(ATag);
-    if (FTag == Alt) {
-        Plattform().Piep();
-        return;
-    }
-    Q_EMIT TagGewechselt(FTag);
+    return FVerlauf ? VerlaufName(*FVerlauf) : QString();
 }
 
-void TVerlaufBild::keyPressEvent(QKeyEvent* AEvent)
+QString TVerlaufBild::Beschreibung() const
 {
-    if (!FVerlauf || FVerlauf->Punkte.empty() || (AEvent->modifiers() & ~Qt::KeypadModifier)) {
-        QWidget::keyPressEvent(AEvent);
-        return;
-    }
-    switch (AEvent->key()) {
-    case Qt::Key_Left:
-        Gehen(FTag - 1);
-        break;
-    case Qt::Key_Right:
-        Gehen(FTag + 1);
-        break;
-    case Qt::Key_Home:
-        Gehen(0);
-        break;
-    case Qt::Key_End:
-        Gehen(int(FVerlauf->Punkte.size()) - 1);
-        break;
+    return FVerlauf ? VerlaufBeschreibung(*FVerlauf) : QString();
+}
+
+QString TVerlaufBild::Schritttext(int ASchritt) const
+{
+    return FVerlauf ? PunktText(*FVerlauf, ASchritt) : QString();
+}
+
+std::optional<int> TVerlaufBild::Sprungziel(int ATaste) const
+{
     // As the main window's weeks: Page Up a week on, Page Down a week back.
-    case Qt::Key_PageUp:
-        Gehen(FTag + 7);
-        break;
-    case Qt::Key_PageDown:
-        Gehen(FTag - 7);
-        break;
-    default:
-        QWidget::keyPressEvent(AEvent);
-    }
+    if (ATaste == Qt::Key_PageUp)
+        return Tag() + 7;
+    if (ATaste == Qt::Key_PageDown)
+        return Tag() - 7;
+    return std::nullopt;
 }
 
 void TVerlaufBild::paintEvent(QPaintEvent*)
@@ -471,6 +288,6 @@ void TVerlaufBild::paintEvent(QPaintEvent*)
     if (!FVerlauf)
         return;
     QPainter Maler(this);
-    FBeschriftungen = VerlaufMalen(Maler, rect(), *FVerlauf, FTag, Benutzerschrift().Font, Benutzerschrift().Farbe,
+    FBeschriftungen = VerlaufMalen(Maler, rect(), *FVerlauf, Tag(), Benutzerschrift().Font, Benutzerschrift().Farbe,
                                    Hintergrundfarbe());
 }

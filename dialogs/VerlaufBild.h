@@ -3,11 +3,12 @@
 // day the user stands on, in the user's font and colours. The same drawing goes into a picture
 // file and on paper.
 
+#include "Diagramm.h"
+#include "SchrittBild.h"
 #include "Verlauf.h"
 
 #include <QList>
 #include <QRect>
-#include <QWidget>
 
 #include <memory>
 
@@ -19,15 +20,9 @@ class QPainter;
 QList<QRect> VerlaufMalen(QPainter& AMaler, const QRect& ARect, const TVerlauf& AVerlauf, int ATag, const QFont& AFont,
                           const QColor& AText, const QColor& AHintergrund);
 
-// The colour of the line and the labels: the text colour, or black or white where the text colour
-// stands out less than 4.5 : 1 from the background.
-QColor Linienfarbe(const QColor& AText, const QColor& AHintergrund);
-
-// The chart the course window shows. It takes the focus and walks the days by keys: Left and
-// Right a day, Home and End to the ends, Page Up a week on and Page Down a week back; a step past
-// an end beeps. The screen reader knows it as a chart named by the course, its summary as the
-// description, and the day it stands on as its value and its text.
-class TVerlaufBild : public QWidget {
+// The chart the course window shows: its days are its steps, Page Up a week on and Page Down a
+// week back besides; the course's name and summary are what the screen reader knows it by.
+class TVerlaufBild : public TSchrittBild {
     Q_OBJECT
 
 public:
@@ -37,24 +32,18 @@ public:
     void setVerlauf(std::shared_ptr<const TVerlauf> AVerlauf);
     const std::shared_ptr<const TVerlauf>& Verlauf() const { return FVerlauf; }
     // The day stood on, an index into the course's points; −1 without days.
-    int Tag() const { return FTag; }
-    // Clamped to the period; no signal.
-    void setTag(int ATag);
-    // The labels of the last drawing.
-    QList<QRect> Beschriftungen() const { return FBeschriftungen; }
+    int Tag() const { return Schritt(); }
+    void setTag(int ATag) { setSchritt(ATag); }
 
-Q_SIGNALS:
-    // The user moved to day ATag by a key.
-    void TagGewechselt(int ATag);
+    int Schritte() const override;
+    QString Name() const override;
+    QString Beschreibung() const override;
+    QString Schritttext(int ASchritt) const override;
 
 protected:
-    void keyPressEvent(QKeyEvent* AEvent) override;
+    std::optional<int> Sprungziel(int ATaste) const override;
     void paintEvent(QPaintEvent* AEvent) override;
 
 private:
-    void Gehen(int ATag);
-
     std::shared_ptr<const TVerlauf> FVerlauf;
-    int FTag = -1;
-    QList<QRect> FBeschriftungen;
 };

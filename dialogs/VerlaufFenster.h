@@ -2,21 +2,15 @@
 // The window "Verlauf von <Feld>": a field's course over a period as a large picture that is also
 // heard, as a tone per day whose pitch follows the value, and walked day by day by keys.
 
-#include "LuDialog.h"
-#include "Plattform.h"
+#include "BildFenster.h"
 #include "Verlauf.h"
-
-#include <QPointer>
 
 #include <memory>
 
-class QPushButton;
-class TAnsage;
 class TDaten;
 class TVerlaufBild;
-class TWiedergabe;
 
-class TVerlaufForm : public TLuDialog {
+class TVerlaufForm : public TBildFenster {
     Q_OBJECT
 
 public:
@@ -24,34 +18,14 @@ public:
 
     // Shows field AFeld of ADaten over AZeitraum, counted as AArt, until the user closes it.
     void Zeigen(const TDaten& ADaten, int AFeld, TFeldart AArt, TZeitraum AZeitraum);
-    // The folder "Bild speichern..." starts in: the open diary's.
-    void setOrdner(const QString& AOrdner) { FOrdner = AOrdner; }
-
-    void SchalterEinrichten() override;
-
-public Q_SLOTS:
-    void BildSpeichernClick();
-    void DruckenClick();
 
 protected:
-    void Fokussieren() override;
-    // Space plays the period or stops it; Escape stops a playing period before it closes; Ctrl+P prints.
-    void keyPressEvent(QKeyEvent* AEvent) override;
-    void hideEvent(QHideEvent* AEvent) override;
+    void Malen(QPainter& AMaler, const QRect& ARect, const QColor& AText, const QColor& AHintergrund) const override;
+    TTon Ton(int ATag) const override;
+    QString Drucktitel() const override;
+    QString Druckfehler() const override;
 
 private:
-    // The chart moved to day ATag: its tone and its text.
-    void TagGewechselt(int ATag);
-    void SetActiveControl();
-
     TVerlaufBild* Bild;
-    QPushButton* SpeichernKnopf;
-    QPushButton* DruckenKnopf;
-    QPushButton* SchliessenKnopf;
-    TAnsage* FAnsage;
-    TWiedergabe* FWiedergabe;
     std::shared_ptr<const TVerlauf> FVerlauf;
-    QString FOrdner;
-    TDateiDialog FBildDialog;
-    QPointer<QWidget> MerkActiveControl;
 };

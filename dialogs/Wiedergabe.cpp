@@ -1,7 +1,6 @@
 #include "Wiedergabe.h"
 
 #include "Plattform.h"
-#include "Tonfolge.h"
 
 #include <algorithm>
 
@@ -13,16 +12,27 @@ TWiedergabe::TWiedergabe(QObject* AParent)
     connect(&FUhr, &QTimer::timeout, this, &TWiedergabe::Weiter);
 }
 
-void TWiedergabe::setVerlauf(std::shared_ptr<const TVerlauf> AVerlauf)
+void TWiedergabe::setToene(int AAnzahl, TToene AToene)
 {
     Stopp();
-    FVerlauf = std::move(AVerlauf);
+    FAnzahl = AToene ? AAnzahl : 0;
+    FToene = std::move(AToene);
+}
+
+void TWiedergabe::setVerlauf(std::shared_ptr<const TVerlauf> AVerlauf)
+{
+    if (!AVerlauf) {
+        setToene(0, nullptr);
+        return;
+    }
+    const int Tage = int(AVerlauf->Punkte.size());
+    setToene(Tage, [V = std::move(AVerlauf)](int AVon, int ABis) { return Tonfolge(*V, AVon, ABis); });
 }
 
 void TWiedergabe::Start()
 {
     Stopp();
-    if (!FVerlauf || FVerlauf->Punkte.empty())
+    if (FAnzahl <= 0)
         return;
     FNaechster = 0;
     Weiter();
@@ -42,14 +52,13 @@ void TWiedergabe::Weiter()
 {
     if (!Laeuft() || (FNaechster > 0 && Plattform().TonLaeuft()))
         return;
-    const int Tage = int(FVerlauf->Punkte.size());
-    if (FNaechster >= Tage) {
+    if (FNaechster >= FAnzahl) {
         FNaechster = -1;
         FUhr.stop();
         return;
     }
-    const int Bis = std::min(Tage, FNaechster + Stueck);
-    const std::vector<TTon> Toene = Tonfolge(*FVerlauf, FNaechster, Bis);
+    const int Bis = std::min(FAnzahl, FNaechster + Stueck);
+    const std::vector<TTon> Toene = FToene(FNaechster, Bis);
     FNaechster = Bis;
     Plattform().TonAbspielen(TonfolgePcm(Toene, Rate), Rate);
 }

@@ -1,14 +1,17 @@
 #pragma once
-// A course played left to right as tones through the platform's sound, in pieces of a few weeks:
+// A chart played left to right as tones through the platform's sound, in pieces of a few weeks:
 // a piece is computed and handed on while the one before still sounds, so a lifetime's course
-// starts at once and plays without a gap one hears.
+// starts at once and plays without a gap one hears. A day's profile is one piece.
 
+#include "Tonfolge.h"
 #include "Verlauf.h"
 
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class TWiedergabe : public QObject {
     Q_OBJECT
@@ -20,9 +23,14 @@ public:
 
     explicit TWiedergabe(QObject* AParent = nullptr);
 
-    // The course to play; a playing one stops.
+    // The tones of steps AVon … ABis − 1.
+    using TToene = std::function<std::vector<TTon>(int AVon, int ABis)>;
+
+    // What to play: AAnzahl steps and their tones; a playing one stops.
+    void setToene(int AAnzahl, TToene AToene);
+    // The course to play, a tone a day; a playing one stops.
     void setVerlauf(std::shared_ptr<const TVerlauf> AVerlauf);
-    // Plays the whole period from its first day; nothing for a course without days.
+    // Plays the whole from its first step; nothing without steps.
     void Start();
     // Stops the sound; nothing when nothing plays.
     void Stopp();
@@ -33,8 +41,9 @@ private:
     // Hands on the next piece once the one before has sounded; ends after the last.
     void Weiter();
 
-    std::shared_ptr<const TVerlauf> FVerlauf;
-    // The first day of the next piece; −1 when nothing plays.
+    int FAnzahl = 0;
+    TToene FToene;
+    // The first step of the next piece; −1 when nothing plays.
     int FNaechster = -1;
     // Asks the platform whether the piece still sounds: the seam has no signal for its end.
     QTimer FUhr;

@@ -10,6 +10,7 @@
 #include "Plattform.h"
 #include "ReAnsicht.h"
 #include "Suchen.h"
+#include "TagesprofilFenster.h"
 #include "VerlaufFenster.h"
 #include "Zeitraum.h"
 
@@ -175,6 +176,11 @@ TImportForm& TForm1::ImportForm()
 TVerlaufForm& TForm1::VerlaufForm()
 {
     return BeiBedarf(FVerlaufForm, this);
+}
+
+TTagesprofilForm& TForm1::TagesprofilForm()
+{
+    return BeiBedarf(FTagesprofilForm, this);
 }
 
 THintergrundForm& TForm1::HintergrundForm()

@@ -36,6 +36,7 @@ class TImportForm;
 class TReAnsichtForm;
 class TSuchenForm;
 class TVerlaufForm;
+class TTagesprofilForm;
 class TZeitraumForm;
 struct TZeitraumWahl;
 
@@ -78,6 +79,7 @@ public Q_SLOTS:
     void MenuAktAuswertungClick();
     // A field's course over a period, as a picture and as tones.
     void MenuAktVerlaufClick();
+    void MenuAktTagesprofilClick();
     void MenuAnsSchriftartClick();
     void MenuAnsHintergrundClick();
     void MenuHilfeInfoClick();
@@ -178,6 +180,7 @@ private:
     QAction* MenuAktAlleansicht;
     QAction* MenuAktAuswertung;
     QAction* MenuAktVerlauf;
+    QAction* MenuAktTagesprofil;
     QAction* MenuAktTagKopieren;
     QAction* MenuAktTagVerschieben;
     QAction* MenuAktFelder;
@@ -249,6 +252,7 @@ private:
     TZeitraumForm& ZeitraumForm();
     TImportForm& ImportForm();
     TVerlaufForm& VerlaufForm();
+    TTagesprofilForm& TagesprofilForm();
     THintergrundForm& HintergrundForm();
     TFelderForm* FFelderForm = nullptr;
     TDatumlisteForm* FDatumlisteForm = nullptr;
@@ -258,6 +262,7 @@ private:
     TZeitraumForm* FZeitraumForm = nullptr;
     TImportForm* FImportForm = nullptr;
     TVerlaufForm* FVerlaufForm = nullptr;
+    TTagesprofilForm* FTagesprofilForm = nullptr;
     THintergrundForm* FHintergrundForm = nullptr;
     // The report view with ATitel, the days its table is saved from and AText; shown modally, then
     // the focus goes back where the command found it.

@@ -53,6 +53,8 @@ void TForm1::AktionenErstellen()
     MenuAktAuswertung
         = Befehl(MenuAkt, QStringLiteral("Aus&wertung..."), Qt::CTRL | Qt::Key_R, &TForm1::MenuAktAuswertungClick);
     MenuAktVerlauf = Befehl(MenuAkt, QStringLiteral("&Verlauf..."), Qt::CTRL | Qt::Key_H, &TForm1::MenuAktVerlaufClick);
+    MenuAktTagesprofil
+        = Befehl(MenuAkt, QStringLiteral("Ta&gesprofil..."), Qt::CTRL | Qt::Key_D, &TForm1::MenuAktTagesprofilClick);
     MenuAkt->addSeparator();
     MenuAktTagKopieren
         = Befehl(MenuAkt, QStringLiteral("Tag kopieren..."), Qt::CTRL | Qt::Key_C, &TForm1::MenuAktTagKopierenClick);
@@ -82,9 +84,9 @@ void TForm1::AktMenuUpdate()
     Freigeben(PuNeuerTag, true);
     Freigeben(MenuAktNeuerEintrag, TagS);
     Freigeben(MenuAktFelder, !Daten.Felder.isEmpty());
-    for (QAction* A :
-         {MenuAktTagesansicht, MenuAktWochenansicht, MenuAktAlleansicht, MenuAktAuswertung, MenuAktVerlauf,
-          MenuAktTagKopieren, MenuAktTagVerschieben, MenuAktKommentar, MenuAktLoescheTag, PuLoescheTag, MenuAktSuche})
+    for (QAction* A : {MenuAktTagesansicht, MenuAktWochenansicht, MenuAktAlleansicht, MenuAktAuswertung, MenuAktVerlauf,
+                       MenuAktTagesprofil, MenuAktTagKopieren, MenuAktTagVerschieben, MenuAktKommentar,
+                       MenuAktLoescheTag, PuLoescheTag, MenuAktSuche})
         Freigeben(A, TagS);
     Freigeben(MenuAktLoescheEintrag, FTagDatenNr != 0);
 }

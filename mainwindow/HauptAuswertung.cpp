@@ -1,10 +1,12 @@
-// The evaluations of the menu "Aktionen": the statistics of a period and a field's course.
+// The evaluations of the menu "Aktionen": the statistics of a period, a field's course and its
+// typical day.
 
 #include "Haupt.h"
 
 #include "Auswertung.h"
 #include "Einstellungen.h"
 #include "Plattform.h"
+#include "TagesprofilFenster.h"
 #include "VerlaufFenster.h"
 #include "Zeitraum.h"
 
@@ -66,6 +68,34 @@ void TForm1::MenuAktVerlaufClick()
         else {
             VerlaufForm().setOrdner(FFilename.isEmpty() ? DatenOrdner() : Ordnerteil(FFilename));
             VerlaufForm().Zeigen(Daten, Wahl->Feld, Art, Wahl->Zeitraum);
+        }
+    }
+    SetActiveControl();
+}
+
+void TForm1::MenuAktTagesprofilClick()
+{
+    if (FTagNr == 0)
+        return;
+    MerkActiveControl = QApplication::focusWidget();
+    const std::optional<TZeitraumWahl> Wahl = ZeitraumWaehlen(QStringLiteral("Tagesprofil"), true);
+    if (Wahl) {
+        // The kinds as chosen in the dialog: a time field the guess missed may have been named there.
+        const TFeldart Art = Wahl->Arten.value(Wahl->Feld, TFeldart::NichtAuswerten);
+        const int Uhrfeld = int(Wahl->Arten.indexOf(TFeldart::Uhrzeit));
+        if (!IstBlutzucker(Art))
+            Plattform().Information(
+                QStringLiteral("Das Feld \"%1\" ist als \"%2\" kein Blutzuckerfeld. Das Tagesprofil zeigt den "
+                               "Blutzucker; bitte wählen Sie ein Feld der Art Blutzucker.")
+                    .arg(Daten.Felder.value(Wahl->Feld), FeldartText(Art)));
+        else if (Uhrfeld < 0)
+            Plattform().Information(QStringLiteral(
+                "Das Tagebuch hat kein Feld für die Uhrzeit. Das Tagesprofil ordnet die Werte nach der Stunde ihres "
+                "Eintrags; bitte legen Sie ein Feld \"Uhrzeit\" an oder wählen Sie für ein Feld die Art "
+                "\"Uhrzeit\"."));
+        else {
+            TagesprofilForm().setOrdner(FFilename.isEmpty() ? DatenOrdner() : Ordnerteil(FFilename));
+            TagesprofilForm().Zeigen(Daten, Wahl->Feld, Art, Uhrfeld, Wahl->Zeitraum);
         }
     }
     SetActiveControl();

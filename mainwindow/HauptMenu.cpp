@@ -41,6 +41,7 @@ void TForm1::MenusErstellen()
     MEROVAN_BENENNEN(MenuAktAlleansicht);
     MEROVAN_BENENNEN(MenuAktAuswertung);
     MEROVAN_BENENNEN(MenuAktVerlauf);
+    MEROVAN_BENENNEN(MenuAktTagesprofil);
     MEROVAN_BENENNEN(MenuAktTagKopieren);
     MEROVAN_BENENNEN(MenuAktTagVerschieben);
     MEROVAN_BENENNEN(MenuAktFelder);

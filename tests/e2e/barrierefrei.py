@@ -445,6 +445,49 @@ def importieren():
             fehler.append("import: the window shows %r, not the imported day" % tag)
 
 
+def tagesprofil():
+    """Ctrl+D, Enter: the chart "Tagesprofil" takes the focus, named by the field and the period, and
+    the hour it stands on can be asked again, at the start and after steps."""
+    global app
+    neu = tempfile.mkdtemp()
+    profil = os.path.join(neu, "profil.MRV")
+    tagebuch_schreiben(profil, ["Uhrzeit", "Blutzucker"], [(42004, "", [["00:15", "90"]]),
+                                                          (42005, "", [["08:00", "110"], ["08:30", "130"]])])
+    app = subprocess.Popen([programm, profil], env=dict(umgebung, HOME=neu, XDG_RUNTIME_DIR=neu), cwd=neu,
+                           stdout=protokoll, stderr=subprocess.STDOUT)
+    if not fenster_fokus("profil.MRV") or not warte_fokus(("text", "Tag:"), "profile: diary opened"):
+        return
+    taste("ctrl+d")
+    if not warte_fokus(("list", "Zeitraum"), "profile: the period"):
+        return
+    taste("Return")
+    if not warte_fokus(("chart", "Tagesprofil Blutzucker, 14 Tage"), "profile: the chart"):
+        return
+    namen_pruefen("profile", [("push button", "Bild speichern..."), ("push button", "Drucken..."),
+                              ("push button", "Schließen")])
+    bild = next((k for k in sichtbar() if k.getRoleName() == "chart"), None)
+    if bild is None:
+        fehler.append("profile: no chart")
+        return
+
+    def stunde_im_bild():
+        try:
+            t = bild.queryText()
+            return t.getText(0, t.characterCount)
+        except Exception as e:
+            return "(no text: %s)" % e
+
+    if stunde_im_bild() != "0 Uhr: Median 90, 1 Wert":
+        fehler.append("profile: the chart's text at the start %r" % stunde_im_bild())
+    for _ in range(8):
+        taste("Right")
+    warte(lambda: stunde_im_bild() == "8 Uhr: Median 120, 2 Werte", "profile: 8 Uhr, asked after eight steps")
+    if not bild.description.startswith("8 Uhr: Median 120, 2 Werte. "):
+        fehler.append("profile: description after the steps %r" % bild.description)
+    taste("Escape")
+    warte_fokus(("text", "Tag:"), "after the profile")
+
+
 def fenster_fokus(titel):
     """No window manager gives a new window the keyboard: the user's click, done here by xdotool."""
     if arbeitsplatz_fenster_fokus(umgebung, titel):
@@ -723,6 +766,9 @@ try:
     importieren()
     app.terminate()
     app.wait(5)
+    tagesprofil()
+    app.terminate()
+    app.wait(5)
     einstellungen()
 finally:
     beenden(app, bus, xvfb)
@@ -734,4 +780,4 @@ if fehler:
     xvfb_log.seek(0)
     print("display %s, Xvfb exit %r, output:\n%s" % (anzeige, xvfb.returncode, xvfb_log.read()))
     sys.exit(1)
-print("PASS: names, texts and focus as a screen reader sees them, in an opened diary, in a first run, in go to day, the comment search, the week overview, the evaluation, the course, a backup opened and restored, an import, the settings kept over a restart, and the help menu with the change history")
+print("PASS: names, texts and focus as a screen reader sees them, in an opened diary, in a first run, in go to day, the comment search, the week overview, the evaluation, the course, the day profile, a backup opened and restored, an import, the settings kept over a restart, and the help menu with the change history")

@@ -345,7 +345,7 @@ private Q_SLOTS:
         QVERIFY(Zeigen(*F, *P, {}, {}, 0, 0));
         QCOMPARE(MenuFreigaben(*F, "MenuAkt"),
                  (QList<bool>{true, false, false, false, false, false, false, false, false, false, false, false, false,
-                              false}));
+                              false, false}));
         Taste(Qt::Key_E);
         Taste(Qt::Key_K);
         Taste(Qt::Key_B);
@@ -359,8 +359,9 @@ private Q_SLOTS:
 
         F = std::make_unique<TForm1>();
         QVERIFY(Zeigen(*F, *P, {u"A"_s}, {0}, 1, 0));
-        QCOMPARE(MenuFreigaben(*F, "MenuAkt"),
-                 (QList<bool>{true, true, true, true, true, true, true, true, true, true, true, false, true, true}));
+        QCOMPARE(
+            MenuFreigaben(*F, "MenuAkt"),
+            (QList<bool>{true, true, true, true, true, true, true, true, true, true, true, true, false, true, true}));
     }
 };
 

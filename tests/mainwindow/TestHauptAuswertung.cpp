@@ -5,6 +5,7 @@
 #include "ModalHelfer.h"
 #include "ReAnsicht.h"
 #include "TFakePlattform.h"
+#include "TagesprofilBild.h"
 #include "VerlaufBild.h"
 #include "VerlaufFenster.h"
 #include "Zeitraum.h"
@@ -12,6 +13,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -172,15 +174,104 @@ private Q_SLOTS:
         QVERIFY(D.Ident(THauptZugang::SaveDaten(*F)));
     }
 
+    // Ctrl+D, the item after "Verlauf", asks for the period titled "Tagesprofil", standing on the
+    // first blood sugar field with the last 14 days; Enter shows the profile by the entries' times,
+    // its chart walked by keys; Escape returns to the field the command came from.
+    void Tagesprofil()
+    {
+        QVERIFY(Zeigen(*F, *P, QStringList{QStringLiteral("Notiz"), QStringLiteral("Uhrzeit"), QStringLiteral("BZ")},
+                       {1, 3, 2}, 2, 1));
+        QAction* Befehl = ::Befehl(*F, "MenuAktTagesprofil");
+        QCOMPARE(Befehl->text(), QStringLiteral("Ta&gesprofil..."));
+        QCOMPARE(Befehl->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        const QList<QAction*> Aktionen = Menu(*F, "MenuAkt")->actions();
+        QCOMPARE(Aktionen.indexOf(Befehl), Aktionen.indexOf(::Befehl(*F, "MenuAktVerlauf")) + 1);
+        // Day 2's three entries at 8:05, 8:40 and 9:10.
+        TDaten& D = THauptZugang::Daten(*F);
+        const QStringList Zeiten{QStringLiteral("08:05"), QStringLiteral("08:40"), QStringLiteral("09:10")};
+        for (int e = 0; e < 3; ++e)
+            D.Tag(1).TagDaten()[e][1] = Zeiten[e];
+        THauptZugang::SaveDaten(*F).Assign(D);
+        THauptZugang::EditZuweisen(*F);
+        Feld(*F, 1)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
+        QString Dialogtitel, Zeitraum, Feldzeile, Titel, Name, Gesagt;
+        QWidget* Fokus = nullptr;
+        BeimNaechstenDialog([&](QWidget* Z) {
+            Dialogtitel = Z->windowTitle();
+            TListBox* Felder = Z->findChild<TListBox*>(QStringLiteral("Felder"));
+            Feldzeile = Felder->Items().value(Felder->currentRow());
+            TListBox* Zeitraeume = Z->findChild<TListBox*>(QStringLiteral("Zeitraum"));
+            Zeitraum = Zeitraeume->Items().value(Zeitraeume->currentRow());
+            BeimNaechstenDialog([&](QWidget* W) {
+                Titel = W->windowTitle();
+                Fokus = QApplication::focusWidget();
+                Name = QAccessible::queryAccessibleInterface(Fokus)->text(QAccessible::Name);
+                for (int i = 0; i < 8; ++i)
+                    Taste(Qt::Key_Right);
+                Gesagt = QAccessible::queryAccessibleInterface(Fokus)->text(QAccessible::Value);
+                Taste(Qt::Key_Escape);
+            });
+            Taste(Qt::Key_Return);
+        });
+        Taste(Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(Dialogtitel, QStringLiteral("Tagesprofil"));
+        QCOMPARE(Zeitraum, QStringLiteral("Letzte 14 Tage"));
+        QCOMPARE(Feldzeile, QStringLiteral("BZ: Blutzucker in mmol/L"));
+        QCOMPARE(Titel, QStringLiteral("Tagesprofil von BZ"));
+        QVERIFY(qobject_cast<TTagesprofilBild*>(Fokus));
+        QCOMPARE(Name, QStringLiteral("Tagesprofil BZ, 14 Tage"));
+        QCOMPARE(Gesagt, QStringLiteral("8 Uhr: Median 21,5, 2 Werte"));
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
+    }
+
+    // What has no profile is said, and nothing opens: a field that is not blood sugar, and a diary
+    // without a time field. The kinds are the dialog's, so a kind changed there counts.
+    void TagesprofilAbgelehnt_data()
+    {
+        QTest::addColumn<QStringList>("Felder");
+        QTest::addColumn<QString>("Meldung");
+        QTest::newRow("kein Blutzucker")
+            << QStringList{QStringLiteral("Uhrzeit"), QStringLiteral("Insulin")}
+            << QStringLiteral("Das Feld \"Insulin\" ist als \"Summe je Tag\" kein Blutzuckerfeld. Das Tagesprofil "
+                              "zeigt den Blutzucker; bitte wählen Sie ein Feld der Art Blutzucker.");
+        QTest::newRow("ohne Uhrzeit")
+            << QStringList{QStringLiteral("Blutzucker"), QStringLiteral("Notiz")}
+            << QStringLiteral("Das Tagebuch hat kein Feld für die Uhrzeit. Das Tagesprofil ordnet die Werte nach der "
+                              "Stunde ihres Eintrags; bitte legen Sie ein Feld \"Uhrzeit\" an oder wählen Sie für ein "
+                              "Feld die Art \"Uhrzeit\".");
+    }
+    void TagesprofilAbgelehnt()
+    {
+        QFETCH(QStringList, Felder);
+        QFETCH(QString, Meldung);
+        QVERIFY(Zeigen(*F, *P, Felder, {1, 3, 2}, 2, 1));
+        Feld(*F, 1)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
+        std::optional<TKeinDialog> Keiner;
+        BeimNaechstenDialog([&](QWidget*) {
+            Keiner.emplace();  // once the period is chosen
+            Taste(Qt::Key_Return);
+        });
+        Taste(Qt::Key_D, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QVERIFY(Keiner);
+        QCOMPARE(Keiner->Geoeffnet, QStringList{});
+        QCOMPARE(P->Texte(TFakePlattform::TArt::Information), QStringList{Meldung});
+        QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
+    }
+
     // Without a day there is nothing to evaluate: the command stays disabled and its key opens nothing.
     void OhneTag()
     {
         QVERIFY(Zeigen(*F, *P, QStringList{QStringLiteral("Blutzucker")}, {}, 0, 0));
         QVERIFY(!Freigegeben(*F, "MenuAkt", Befehl(*F, "MenuAktAuswertung")));
         QVERIFY(!Freigegeben(*F, "MenuAkt", Befehl(*F, "MenuAktVerlauf")));
+        QVERIFY(!Freigegeben(*F, "MenuAkt", Befehl(*F, "MenuAktTagesprofil")));
         TKeinDialog Keiner;
         Taste(Qt::Key_R, Qt::ControlModifier);
         Taste(Qt::Key_H, Qt::ControlModifier);
+        Taste(Qt::Key_D, Qt::ControlModifier);
         QCoreApplication::processEvents();
         QCOMPARE(Keiner.Geoeffnet, QStringList{});
         QVERIFY(P->Meldungen.isEmpty());

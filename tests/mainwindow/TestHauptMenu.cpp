@@ -88,7 +88,7 @@ private Q_SLOTS:
                  (QStringList{u"&Neuen Tag erstellen...|Strg+N"_s, u"Neuen &Eintrag des Tages erstellen|Strg+E"_s,
                               u"Übersicht des &Tages...|Strg+T"_s, u"Übersicht einer Woche...|Strg+W"_s,
                               u"Übersicht &aller Tage...|Strg+A"_s, u"Aus&wertung...|Strg+R"_s, u"&Verlauf...|Strg+H"_s,
-                              u"Tag kopieren...|Strg+C"_s, u"Tag &verschieben...|Strg+V"_s,
+                              u"Ta&gesprofil...|Strg+D"_s, u"Tag kopieren...|Strg+C"_s, u"Tag &verschieben...|Strg+V"_s,
                               u"Feld&bezeichnungen ändern...|Strg+B"_s, u"&Kommentar des Tages ändern...|Strg+K"_s,
                               u"&Lösche aktuellen Eintrag des Tages|Strg+Entf"_s, u"Lösche aktuellen Tag|"_s,
                               u"&Suche Kommentar...|Strg+F"_s}));

@@ -1,0 +1,26 @@
+#pragma once
+// What the charts share when they draw: the colour of their lines, a lighter shade, and the value
+// axis's steps and labels, so that every chart reads alike and none repeats the arithmetic.
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+// The colour of the line and the labels: the text colour, or black or white where the text colour
+// stands out less than 4.5 : 1 from the background.
+QColor Linienfarbe(const QColor& AText, const QColor& AHintergrund);
+
+// AVorne laid over AHinten with the share AAnteil (0 … 1): the shades of bands behind a line.
+QColor Mischung(const QColor& AVorne, const QColor& AHinten, double AAnteil);
+
+// A step of 1, 2 or 5 times a power of ten, so that at most AHoechstens steps fill ASpanne; 0 where
+// no such step exists as a double (a span of zero, below the normal range, or beyond the largest).
+double RunderSchritt(double ASpanne, int AHoechstens);
+
+// The labels' values: the multiples of ASchritt between the ends, at most AHoechstens + 1 of them;
+// without a step, the two ends.
+QList<double> Skalenwerte(double AMin, double AMax, double ASchritt, int AHoechstens);
+
+// A label's text: as the figures are written and spoken up to nine digits, with the decimals the
+// step needs; beyond, as a power of ten, so that no label grows wider than a few dozen characters.
+QString Skalentext(double AWert, double ASchritt);

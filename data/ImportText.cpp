@@ -217,8 +217,8 @@ namespace {
 // A UTF-8 decoder that tells how many bytes of a sequence it still waits for the rest of.
 class TUtf8Dekodierer : public QStringDecoder {
 public:
-    explicit TUtf8Dekodierer(Flags AFlags)
-        : QStringDecoder(Utf8, AFlags)
+    TUtf8Dekodierer()
+        : QStringDecoder(Utf8)
     {
     }
     qsizetype Offen() const { return state.remainingChars; }
@@ -298,10 +298,9 @@ private:
             Text.reserve(qsizetype(AGroesse / 2 + 4));
             return true;
         }
-        // After a mark every byte as fromUtf8 takes it, a second mark too.
+        // A second mark right after the first goes, as fromUtf8 drops it.
         FMarke = AKopf.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-        auto Utf8 = std::make_unique<TUtf8Dekodierer>(FMarke ? QStringConverter::Flag::ConvertInitialBom
-                                                             : QStringConverter::Flag::Default);
+        auto Utf8 = std::make_unique<TUtf8Dekodierer>();
         FUtf8 = Utf8.get();
         FDekodierer = std::move(Utf8);
         Text.reserve(qsizetype(AGroesse + 2));

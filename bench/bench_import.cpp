@@ -280,21 +280,15 @@ const QString& Exportdatei(int AFormat, int ATage)
     return Pfad;
 }
 
-QByteArray Einlesen(const QString& APfad)
-{
-    QFile F(APfad);
-    if (!F.open(QIODevice::ReadOnly))
-        qFatal("Export nicht lesbar");
-    return F.readAll();
-}
-
 // The file read as the command reads it, with the day first where the file leaves it open.
 TImportDatei ExportGelesen(const QString& APfad)
 {
-    TImportDatei Gelesen = ImportLesen(Einlesen(APfad));
-    if (!Gelesen.Mehrdeutig.isEmpty())
-        Gelesen = ImportLesen(Einlesen(APfad), TTagMonat::TagZuerst);
-    return Gelesen;
+    std::optional<TImportDatei> Gelesen = ImportLesenDatei(APfad, nullptr);
+    if (Gelesen && !Gelesen->Mehrdeutig.isEmpty())
+        Gelesen = ImportLesenDatei(APfad, nullptr, TTagMonat::TagZuerst);
+    if (!Gelesen)
+        qFatal("Export nicht lesbar");
+    return std::move(*Gelesen);
 }
 
 QStringList Feldnamen()

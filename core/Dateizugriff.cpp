@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 
 QString SystemfehlerText(int ACode)
@@ -93,23 +94,21 @@ void AlteTempsEntfernen(const QString& AOrdner, const QString& APrefix)
     }
 }
 
-bool BisZumEndeLesen(qint64 AGroesse, const std::function<qint64(char*, qint64)>& ALesen, QByteArray& AInhalt)
+bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehler, qint64 AHoechstens,
+                   const QString& AZuGross)
 {
-    // Straight into the buffer, one byte more than the size, so the end shows without a
-    // copy; a file that grows meanwhile is read on to its end.
-    QByteArray A(qsizetype(AGroesse) + 1, Qt::Uninitialized);
-    qsizetype Gelesen = 0;
-    for (;;) {
-        if (Gelesen == A.size())
-            A.resize(A.size() + 65536);
-        const qint64 n = ALesen(A.data() + Gelesen, A.size() - Gelesen);
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        Gelesen += n;
-    }
-    A.resize(Gelesen);
-    AInhalt = std::move(A);
-    return true;
+    QByteArray A;
+    const bool OkS = DateiStueckweiseLesen(
+        AFilename,
+        [&A](QByteArrayView AStueck, qint64 AGroesse) {
+            // Room for the whole file at once; one that grows meanwhile is read on to its end.
+            if (A.isEmpty())
+                A.reserve(qsizetype(std::max(AGroesse, qint64(AStueck.size()))));
+            A.append(AStueck);
+            return true;
+        },
+        AFehler, AHoechstens, AZuGross);
+    if (OkS)
+        AInhalt = std::move(A);
+    return OkS;
 }

@@ -19,6 +19,18 @@ inline const QString ZuGrossText = QStringLiteral("Die Datei ist größer als 1 
 bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehler,
                    qint64 AHoechstens = HoechsteDateigroesse, const QString& AZuGross = ZuGrossText);
 
+// Takes the next piece of a file as it is read, with the file's size on opening (to reserve room
+// once); false to stop reading.
+using TStueckLesen = std::function<bool(QByteArrayView AStueck, qint64 AGroesse)>;
+inline constexpr qsizetype LeseStueck = qsizetype(1) << 20;
+// Reads the file in pieces of at most AStueck bytes and hands each to ALesen, so that a large file
+// need not be held whole. Refuses what DateiEinlesen refuses, with the same reasons, before anything
+// is read. False with the reason in AFehler when the file cannot be read; false too when ALesen
+// stops, and AFehler then stays as it was.
+bool DateiStueckweiseLesen(const QString& AFilename, const TStueckLesen& ALesen, QString* AFehler,
+                           qint64 AHoechstens = HoechsteDateigroesse, const QString& AZuGross = ZuGrossText,
+                           qsizetype AStueck = LeseStueck);
+
 // Puts AInhalt in place of the file AFilename. The old file stays as it was
 // until the new bytes are all written and synced to the disk; only then does
 // the new file take its name, and the folder is synced so the name survives a

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -49,8 +50,8 @@ bool AllesSchreiben(int AFd, QByteArrayView AInhalt)
 
 }
 
-bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehler, qint64 AHoechstens,
-                   const QString& AZuGross)
+bool DateiStueckweiseLesen(const QString& AFilename, const TStueckLesen& ALesen, QString* AFehler, qint64 AHoechstens,
+                           const QString& AZuGross, qsizetype AStueck)
 {
     // Without waiting: a named pipe would hold the open until a writer came.
     const int Fd = ::open(QFile::encodeName(AFilename).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -69,19 +70,26 @@ bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehl
         FehlerSetzen(AFehler, S_ISREG(St.st_mode) ? AZuGross : KeineDateiText);
         return false;
     }
-    const bool OkS = BisZumEndeLesen(
-        St.st_size,
-        [Fd](char* APuffer, qint64 AAnzahl) {
-            ssize_t n;
-            do
-                n = ::read(Fd, APuffer, size_t(AAnzahl));
-            while (n < 0 && errno == EINTR);
-            return qint64(n);
-        },
-        AInhalt);
-    const int Code = errno;
+    QByteArray Puffer(std::max<qsizetype>(AStueck, 1), Qt::Uninitialized);
+    for (;;) {
+        ssize_t n;
+        do
+            n = ::read(Fd, Puffer.data(), size_t(Puffer.size()));
+        while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            const int Code = errno;
+            ::close(Fd);
+            return Fehlschlag(AFehler, Code);
+        }
+        if (n == 0)
+            break;
+        if (!ALesen(QByteArrayView(Puffer.constData(), qsizetype(n)), qint64(St.st_size))) {
+            ::close(Fd);
+            return false;
+        }
+    }
     ::close(Fd);
-    return OkS || Fehlschlag(AFehler, Code);
+    return true;
 }
 
 bool DateiErsetzen(const QString& AFilename, const std::function<bool(const TSchreiben&)>& AInhalt, QString* AFehler,

@@ -4,8 +4,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
 // A temporary file's name: ".", the diary's name, TempMitte, then TempZeichen random characters.
 inline const QString TempMitte = QStringLiteral(".merovan-");
 inline constexpr int TempZeichen = 6;
@@ -27,7 +25,3 @@ void AlteTempsEntfernen(const QString& AOrdner, const QString& APrefix);
 // with AUnbestaetigt, the save counts and the reason goes there; without, it fails with a text
 // that says the new content is in place.
 bool Unbestaetigt(int ACode, QString* AFehler, QString* AUnbestaetigt);
-
-// Reads an open file of AGroesse bytes to its end. ALesen reads into the buffer it is given: the
-// bytes read, 0 at the end, -1 on a failure, whose reason the caller then takes from the system.
-bool BisZumEndeLesen(qint64 AGroesse, const std::function<qint64(char*, qint64)>& ALesen, QByteArray& AInhalt);

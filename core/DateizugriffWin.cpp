@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <windows.h>
@@ -147,8 +148,8 @@ int FehlercodeAusWindows(unsigned long ACode)
     }
 }
 
-bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehler, qint64 AHoechstens,
-                   const QString& AZuGross)
+bool DateiStueckweiseLesen(const QString& AFilename, const TStueckLesen& ALesen, QString* AFehler, qint64 AHoechstens,
+                           const QString& AZuGross, qsizetype AStueck)
 {
     const DWORD Attribute = GetFileAttributesW(Nativ(AFilename).c_str());
     if (Attribute != INVALID_FILE_ATTRIBUTES && (Attribute & FILE_ATTRIBUTE_DIRECTORY)) {
@@ -172,14 +173,16 @@ bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehl
         FehlerSetzen(AFehler, AZuGross);
         return false;
     }
-    const bool OkS = BisZumEndeLesen(
-        Groesse.QuadPart,
-        [&Datei](char* APuffer, qint64 AAnzahl) {
-            DWORD n = 0;
-            return ReadFile(Datei.H, APuffer, DWORD(AAnzahl), &n, nullptr) ? qint64(n) : qint64(-1);
-        },
-        AInhalt);
-    return OkS || Fehlschlag(AFehler);
+    QByteArray Puffer(std::clamp<qsizetype>(AStueck, 1, qsizetype(1) << 30), Qt::Uninitialized);
+    for (;;) {
+        DWORD n = 0;
+        if (!ReadFile(Datei.H, Puffer.data(), DWORD(Puffer.size()), &n, nullptr))
+            return Fehlschlag(AFehler);
+        if (n == 0)
+            return true;
+        if (!ALesen(QByteArrayView(Puffer.constData(), qsizetype(n)), Groesse.QuadPart))
+            return false;
+    }
 }
 
 // MOVEFILE_WRITE_THROUGH returns once the new name is on the disk: nothing is left unconfirmed.

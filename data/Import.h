@@ -85,10 +85,18 @@ enum class TTagMonat { Offen, TagZuerst, MonatZuerst };
 // becomes the wall-clock time of that instant in AZone.
 TImportDatei ImportLesen(const QByteArray& ABytes, TTagMonat ATagMonat = TTagMonat::Offen,
                          const QTimeZone& AZone = QTimeZone::systemTimeZone());
-// The same, letting go of the bytes once they are decoded: a year's export is then not held twice
-// while its rows are read.
-TImportDatei ImportLesen(QByteArray&& ABytes, TTagMonat ATagMonat = TTagMonat::Offen,
-                         const QTimeZone& AZone = QTimeZone::systemTimeZone());
+
+// Far above a year of readings every five minutes (9 MB).
+inline constexpr qint64 ImportHoechstgroesse = qint64(200) << 20;
+inline const QString ImportZuGrossText
+    = QStringLiteral("Die Datei ist größer als 200 MB und damit kein Export, den Merovan lesen kann.");
+
+// The same from the file APfad, read and decoded piece by piece, so that its bytes are never held
+// whole beside its text. Nothing, with the reason in AFehler, when the file cannot be read; a device,
+// a pipe and a file above ImportHoechstgroesse are refused before anything is read.
+std::optional<TImportDatei> ImportLesenDatei(const QString& APfad, QString* AFehler,
+                                             TTagMonat ATagMonat = TTagMonat::Offen,
+                                             const QTimeZone& AZone = QTimeZone::systemTimeZone());
 
 // "Ist 03.04.2026 der 3. April oder der 4. März?" for a file with Mehrdeutig.
 QString TagMonatFrage(const TImportDatei& ADatei);

@@ -39,12 +39,6 @@ std::vector<QStringView> ErsteZeilen(QStringView AText)
 
 namespace {
 
-bool IstZip(const QByteArray& ABytes)
-{
-    // A local file header, or the end record of an empty archive.
-    return ABytes.startsWith("PK\x03\x04") || ABytes.startsWith("PK\x05\x06");
-}
-
 TImportDatei TextLesen(QString&& AText, TTagMonat ATagMonat, const QTimeZone& AZone)
 {
     TImportDatei Datei;
@@ -75,18 +69,20 @@ TImportDatei ZipFehler()
 
 TImportDatei ImportLesen(const QByteArray& ABytes, TTagMonat ATagMonat, const QTimeZone& AZone)
 {
-    if (IstZip(ABytes))
+    if (ImportIstZip(ABytes))
         return ZipFehler();
     return TextLesen(ImportDekodieren(ABytes), ATagMonat, AZone);
 }
 
-TImportDatei ImportLesen(QByteArray&& ABytes, TTagMonat ATagMonat, const QTimeZone& AZone)
+std::optional<TImportDatei> ImportLesenDatei(const QString& APfad, QString* AFehler, TTagMonat ATagMonat,
+                                             const QTimeZone& AZone)
 {
-    QByteArray Bytes = std::move(ABytes);
-    if (IstZip(Bytes))
+    QString Text;
+    bool Zip = false;
+    if (!ImportDateiDekodieren(APfad, Text, Zip, AFehler))
+        return std::nullopt;
+    if (Zip)
         return ZipFehler();
-    QString Text = ImportDekodieren(Bytes);
-    Bytes = QByteArray();
     return TextLesen(std::move(Text), ATagMonat, AZone);
 }
 

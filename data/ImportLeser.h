@@ -3,9 +3,11 @@
 // numbers with a decimal comma or point, dates and times in the forms the exports write, and the
 // list of readers ImportLesen walks. No widgets.
 
+#include "Dateizugriff.h"
 #include "Import.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QTimeZone>
@@ -16,6 +18,17 @@
 // UTF-8 with or without byte order mark, UTF-16 LE or BE with byte order mark, otherwise
 // Windows-1252 (a file that is not valid UTF-8 was written by a Windows program).
 QString ImportDekodieren(const QByteArray& ABytes);
+
+// The first bytes of a ZIP archive: a local file header, or the end record of an empty archive.
+bool ImportIstZip(QByteArrayView ABytes);
+
+// The text of the export APfad, the same as ImportDekodieren gives from all its bytes, but read in
+// pieces of AStueck bytes, so that the raw file is never held whole beside its text; a file that
+// turns out not to be UTF-8 is read again from its start as Windows-1252. False with the reason in
+// AFehler when the file cannot be read, refused as DateiEinlesen refuses one (above
+// ImportHoechstgroesse with ImportZuGrossText); AZip set, and nothing decoded, for a ZIP archive.
+bool ImportDateiDekodieren(const QString& APfad, QString& AText, bool& AZip, QString* AFehler,
+                           qsizetype AStueck = LeseStueck);
 
 // The delimiter of a table, ',' ';' or '\t': the one found most often outside quotes in its first
 // lines; ',' when none is.

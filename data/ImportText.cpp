@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -203,6 +205,170 @@ QString ImportDekodieren(const QByteArray& ABytes)
     if (!Utf8.hasError())
         return Text;
     return AusWindows1252(ABytes);
+}
+
+bool ImportIstZip(QByteArrayView ABytes)
+{
+    return ABytes.startsWith("PK\x03\x04") || ABytes.startsWith("PK\x05\x06");
+}
+
+namespace {
+
+// A UTF-8 decoder that tells how many bytes of a sequence it still waits for the rest of.
+class TUtf8Dekodierer : public QStringDecoder {
+public:
+    TUtf8Dekodierer()
+        : QStringDecoder(Utf8)
+    {
+    }
+    qsizetype Offen() const { return state.remainingChars; }
+};
+
+// Decodes a file fed piece by piece as ImportDekodieren decodes it whole. The first four bytes
+// decide (byte order mark, ZIP); without a mark the file counts as UTF-8 until a byte says it is
+// not, and is then read again from its start with AWindows1252.
+class TStueckDekodierer {
+public:
+    explicit TStueckDekodierer(bool AWindows1252)
+        : FWindows1252(AWindows1252)
+    {
+    }
+
+    // False when reading can stop: a ZIP, or no UTF-8.
+    bool Stueck(QByteArrayView AStueck, qint64 AGroesse)
+    {
+        if (FWindows1252) {
+            if (Text.capacity() == 0)
+                Text.reserve(qsizetype(AGroesse));
+            QChar* Ziel = Platz(AStueck.size());
+            for (const char C : AStueck) {
+                const auto B = static_cast<unsigned char>(C);
+                *Ziel++ = (B >= 0x80 && B < 0xA0) ? QChar(Windows1252[B - 0x80]) : QChar(char16_t(B));
+            }
+            return true;
+        }
+        if (!FDekodierer) {
+            FKopf.append(AStueck);
+            if (FKopf.size() < 4)
+                return true;
+            const QByteArray Kopf = std::exchange(FKopf, {});
+            return Entscheiden(Kopf, AGroesse) && Dekodieren(QByteArrayView(Kopf).sliced(FMarke));
+        }
+        return Dekodieren(AStueck);
+    }
+
+    // After the last piece; false as Stueck.
+    bool Ende()
+    {
+        if (FWindows1252)
+            return true;
+        if (!FDekodierer) {
+            const QByteArray Kopf = std::exchange(FKopf, {});
+            if (!Entscheiden(Kopf, Kopf.size()) || !Dekodieren(QByteArrayView(Kopf).sliced(FMarke)))
+                return false;
+        }
+        // A sequence cut off by the end: what fromUtf8 makes of it after a mark, no UTF-8 without one.
+        if (FUtf8 && FUtf8->Offen() > 0) {
+            if (FMarke == 0) {
+                KeinUtf8 = true;
+                return false;
+            }
+            Text += QString::fromUtf8(QByteArrayView(FLetzte).last(FUtf8->Offen()));
+        }
+        return true;
+    }
+
+    QString Text;
+    bool Zip = false;
+    bool KeinUtf8 = false;
+
+private:
+    bool Entscheiden(QByteArrayView AKopf, qint64 AGroesse)
+    {
+        if (ImportIstZip(AKopf)) {
+            Zip = true;
+            return false;
+        }
+        // Room for the whole text at once: a UTF-8 byte makes at most one character, two UTF-16
+        // bytes one; the decoder asks for one or two more than that.
+        if (AKopf.startsWith("\xFF\xFE") || AKopf.startsWith("\xFE\xFF")) {
+            FMarke = 2;
+            FDekodierer = std::make_unique<QStringDecoder>(AKopf.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
+                                                                                        : QStringConverter::Utf16BE);
+            Text.reserve(qsizetype(AGroesse / 2 + 4));
+            return true;
+        }
+        // A second mark right after the first goes, as fromUtf8 drops it.
+        FMarke = AKopf.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        auto Utf8 = std::make_unique<TUtf8Dekodierer>();
+        FUtf8 = Utf8.get();
+        FDekodierer = std::move(Utf8);
+        Text.reserve(qsizetype(AGroesse + 2));
+        return true;
+    }
+
+    bool Dekodieren(QByteArrayView AStueck)
+    {
+        QChar* Anfang = Platz(FDekodierer->requiredSpace(AStueck.size()));
+        Text.resize(FDekodierer->appendToBuffer(Anfang, AStueck) - Text.constData());
+        if (FUtf8) {
+            FLetzte = AStueck.size() >= 3 ? AStueck.last(3).toByteArray() : FLetzte.append(AStueck).right(3);
+            if (FMarke == 0 && FUtf8->hasError()) {
+                KeinUtf8 = true;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // ANoetig characters more at the text's end, for the caller to fill; the text grows only when
+    // the file has grown since its size was taken.
+    QChar* Platz(qsizetype ANoetig)
+    {
+        const qsizetype Alt = Text.size();
+        if (Alt + ANoetig > Text.capacity())
+            Text.reserve(std::max(Alt + ANoetig, Text.capacity() + Text.capacity() / 2));
+        Text.resize(Alt + ANoetig);
+        return Text.data() + Alt;
+    }
+
+    bool FWindows1252;
+    QByteArray FKopf;  // the first bytes, until there are four
+    qsizetype FMarke = 0;  // the byte order mark's length
+    std::unique_ptr<QStringDecoder> FDekodierer;
+    TUtf8Dekodierer* FUtf8 = nullptr;  // FDekodierer where it decodes UTF-8
+    QByteArray FLetzte;  // the last three bytes decoded as UTF-8
+};
+
+}  // namespace
+
+bool ImportDateiDekodieren(const QString& APfad, QString& AText, bool& AZip, QString* AFehler, qsizetype AStueck)
+{
+    AZip = false;
+    for (const bool Windows1252 : {false, true}) {
+        TStueckDekodierer D(Windows1252);
+        QString Fehler;
+        const bool GelesenS = DateiStueckweiseLesen(
+            APfad, [&D](QByteArrayView AStueck, qint64 AGroesse) { return D.Stueck(AStueck, AGroesse); }, &Fehler,
+            ImportHoechstgroesse, ImportZuGrossText, AStueck);
+        if (!GelesenS && !D.Zip && !D.KeinUtf8) {
+            if (AFehler)
+                *AFehler = Fehler;
+            return false;
+        }
+        if (GelesenS)
+            D.Ende();
+        if (D.Zip) {
+            AZip = true;
+            AText.clear();
+            return true;
+        }
+        if (!D.KeinUtf8) {
+            AText = std::move(D.Text);
+            return true;
+        }
+    }
+    return false;  // not reached: Windows-1252 takes every byte
 }
 
 QChar TrennerFinden(QStringView AText)

@@ -18,11 +18,6 @@
 
 namespace {
 
-// Far above a year of readings every five minutes (9 MB), and read whole before it is looked at.
-constexpr qint64 ImportHoechstgroesse = qint64(200) << 20;
-const QString ImportZuGrossText
-    = QStringLiteral("Die Datei ist größer als 200 MB und damit kein Export, den Merovan lesen kann.");
-
 // "3. April": a day and month (from 1) as the question's answer names them.
 QString TagUndMonat(int ATag, int AMonat)
 {
@@ -47,15 +42,15 @@ bool TForm1::Importieren(const QString& ADatei)
 {
     // The next import starts where this one found its file.
     ImportDialog1.Ordner = Ordnerteil(ADatei);
-    QByteArray Inhalt;
-    if (QString Grund; !DateiEinlesen(ADatei, Inhalt, &Grund, ImportHoechstgroesse, ImportZuGrossText)) {
+    QString Grund;
+    std::optional<TImportDatei> Erst = ImportLesenDatei(ADatei, &Grund);
+    if (!Erst) {
         LesefehlerMelden(ADatei, {TDateiFehler::TArt::System, Grund});
         return false;
     }
     TTagMonat TagMonat = TTagMonat::Offen;
-    // The bytes go as soon as they are decoded; the rare file that must be read again with the
-    // user's answer is read from the disk again.
-    TImportDatei Gelesen = ImportLesen(std::move(Inhalt));
+    // The rare file that must be read again with the user's answer is read from the disk again.
+    TImportDatei Gelesen = std::move(*Erst);
     if (!Gelesen.Mehrdeutig.isEmpty()) {
         switch (Plattform().Wahl(TagMonatFrage(Gelesen), TagUndMonat(Gelesen.MehrdeutigTag, Gelesen.MehrdeutigMonat),
                                  TagUndMonat(Gelesen.MehrdeutigMonat, Gelesen.MehrdeutigTag))) {
@@ -68,11 +63,12 @@ bool TForm1::Importieren(const QString& ADatei)
         case TPlattform::TAntwort::Abbrechen:
             return false;
         }
-        if (QString Grund; !DateiEinlesen(ADatei, Inhalt, &Grund, ImportHoechstgroesse, ImportZuGrossText)) {
+        std::optional<TImportDatei> Nochmal = ImportLesenDatei(ADatei, &Grund, TagMonat);
+        if (!Nochmal) {
             LesefehlerMelden(ADatei, {TDateiFehler::TArt::System, Grund});
             return false;
         }
-        Gelesen = ImportLesen(std::move(Inhalt), TagMonat);
+        Gelesen = std::move(*Nochmal);
     }
     if (Gelesen.Fehler != TImportFehler::Keiner) {
         Plattform().Fehler(ImportFehlerText(Gelesen, QDir::toNativeSeparators(ADatei)));

@@ -1,6 +1,8 @@
 #include "ImportLeser.h"
 #include "LuUtils.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +52,91 @@ private Q_SLOTS:
         QFETCH(QByteArray, Bytes);
         QFETCH(QString, Text);
         QCOMPARE(ImportDekodieren(Bytes), Text);
+    }
+
+    // Read from a file in small pieces, the text is the same as from all its bytes at once, wherever
+    // a piece ends: inside a UTF-8 sequence, inside a UTF-16 unit or pair, just after the mark, and
+    // where the first byte that is not UTF-8 comes only after the first pieces.
+    void Stueckweise_data()
+    {
+        QTest::addColumn<QByteArray>("Bytes");
+        QTest::addColumn<qsizetype>("Stueck");
+        QTest::addColumn<QString>("Text");  // null: only as ImportDekodieren
+        const QString Emoji = u"abcdef\U0001F600;Gerät"_s;
+        QTest::newRow("UTF-8 im Zeichen geteilt") << u"Gerät;Wert"_s.toUtf8() << qsizetype(4) << u"Gerät;Wert"_s;
+        QTest::newRow("UTF-8 in vier Bytes geteilt") << Emoji.toUtf8() << qsizetype(7) << Emoji;
+        QTest::newRow("UTF-8 Byte für Byte") << Emoji.toUtf8() << qsizetype(1) << Emoji;
+        QTest::newRow("nach dem BOM geteilt")
+            << QByteArray("\xEF\xBB\xBF") + u"Gerät"_s.toUtf8() << qsizetype(3) << u"Gerät"_s;
+        QTest::newRow("BOM, im Zeichen geteilt")
+            << QByteArray("\xEF\xBB\xBF") + u"Gä;ö"_s.toUtf8() << qsizetype(5) << u"Gä;ö"_s;
+        QTest::newRow("BOM zweimal") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                   "a")
+                                     << qsizetype(2) << QString();
+        QTest::newRow("BOM, Fehler und Ende im Zeichen") << QByteArray("\xEF\xBB\xBF"
+                                                                       "a\xFF"
+                                                                       "b\xE2\x82")
+                                                         << qsizetype(2) << QString();
+        QTest::newRow("BOM allein") << QByteArray("\xEF\xBB\xBF") << qsizetype(2) << QString(u""_s);
+        QTest::newRow("UTF-16 LE in der Einheit geteilt") << Utf16(Emoji, false) << qsizetype(7) << Emoji;
+        QTest::newRow("UTF-16 LE im Paar geteilt")
+            << Utf16(u"ab\U0001F600c"_s, false) << qsizetype(8) << u"ab\U0001F600c"_s;
+        QTest::newRow("UTF-16 BE Byte für Byte") << Utf16(Emoji, true) << qsizetype(1) << Emoji;
+        QTest::newRow("UTF-16 mit halbem Zeichen am Ende") << Utf16(u"ab"_s, false) + 'c' << qsizetype(3) << u"ab"_s;
+        QTest::newRow("Windows-1252 nach dem ersten Stück")
+            << QByteArray("Datum;Wert\r\nGer\xE4t \x80") << qsizetype(4) << u"Datum;Wert\r\nGerät €"_s;
+        QTest::newRow("Windows-1252 über die Grenze") << QByteArray("abcd\xC3x") << qsizetype(5) << u"abcdÃx"_s;
+        QTest::newRow("Windows-1252 mit halbem Zeichen am Ende")
+            << QByteArray("abcdef\xC3") << qsizetype(4) << u"abcdefÃ"_s;
+        QTest::newRow("ASCII kürzer als der Kopf") << QByteArray("ab") << qsizetype(1) << u"ab"_s;
+        QTest::newRow("leer") << QByteArray() << qsizetype(4) << QString(u""_s);
+    }
+    void Stueckweise()
+    {
+        QFETCH(QByteArray, Bytes);
+        QFETCH(qsizetype, Stueck);
+        QFETCH(QString, Text);
+        QTemporaryDir Ordner;
+        const QString Pfad = Ordner.filePath(u"export.csv"_s);
+        QFile F(Pfad);
+        QVERIFY(F.open(QIODevice::WriteOnly) && F.write(Bytes) == Bytes.size());
+        F.close();
+        QString Gelesen = u"vorher"_s;
+        bool Zip = true;
+        QString Fehler;
+        QVERIFY(ImportDateiDekodieren(Pfad, Gelesen, Zip, &Fehler, Stueck));
+        QCOMPARE(Fehler, QString());
+        QVERIFY(!Zip);
+        QCOMPARE(Gelesen, ImportDekodieren(Bytes));
+        if (!Text.isNull())
+            QCOMPARE(Gelesen, Text);
+    }
+
+    // A ZIP archive is known by its first bytes, even when they come in pieces; nothing is decoded.
+    void StueckweiseZip_data()
+    {
+        QTest::addColumn<QByteArray>("Bytes");
+        QTest::addColumn<bool>("Zip");
+        QTest::newRow("Archiv") << QByteArray("PK\x03\x04\x14\x00\xFF\xFE") << true;
+        QTest::newRow("leeres Archiv") << QByteArray("PK\x05\x06\0\0\0\0", 8) << true;
+        QTest::newRow("zu kurz") << QByteArray("PK\x03") << false;
+        QTest::newRow("PK weiter hinten") << QByteArray("aPK\x03\x04") << false;
+    }
+    void StueckweiseZip()
+    {
+        QFETCH(QByteArray, Bytes);
+        QFETCH(bool, Zip);
+        QTemporaryDir Ordner;
+        const QString Pfad = Ordner.filePath(u"export.zip"_s);
+        QFile F(Pfad);
+        QVERIFY(F.open(QIODevice::WriteOnly) && F.write(Bytes) == Bytes.size());
+        F.close();
+        QString Text;
+        bool IstZip = !Zip;
+        QVERIFY(ImportDateiDekodieren(Pfad, Text, IstZip, nullptr, 1));
+        QCOMPARE(IstZip, Zip);
+        QCOMPARE(Text, Zip ? QString() : ImportDekodieren(Bytes));
+        QCOMPARE(ImportIstZip(Bytes), Zip);
     }
 
     void Tabelle_data()

@@ -206,14 +206,16 @@ void Profilbild(QPainter& M, const QRectF& ARect, const TPraxisbericht& B, const
     const QFontMetricsF Fm(F, M.device());
     M.setFont(F);
     const double Links = Fm.horizontalAdvance(u"0000"_s) + Pt(4);
-    const QRectF Flaeche(ARect.left() + Links, ARect.top() + Fm.height() / 2, ARect.width() - Links - Pt(4),
+    // On the right the target band's limits, and room for half of "24 Uhr".
+    const double Rechts = std::max(Fm.horizontalAdvance(u"24 Uhr"_s) / 2, Fm.horizontalAdvance(u"00,0"_s) + Pt(6));
+    const QRectF Flaeche(ARect.left() + Links, ARect.top() + Fm.height() / 2, ARect.width() - Links - Rechts,
                          ARect.height() - Fm.height() * 2);
     const TAchse A{P.AchseMin, P.AchseMax, Flaeche};
     Profilband(M, A, P, false, Band90);
     Profilband(M, A, P, true, Band50);
     Zielgrenzen(M, A, B, Pt(1));
-    // The median: a black line of at least 3 px, at least 2 points.
-    M.setPen(QPen(Qt::black, std::max(3.0, Pt(2)), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // The median: a black line of at least 3 whole pixels wherever it lies between them, at least 2 points.
+    M.setPen(QPen(Qt::black, std::max(4.0, Pt(2.5)), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     std::vector<QPointF> Median;
     for (int h = 0; h < 24; ++h)
         if (P.Stunden[size_t(h)].Median)
@@ -234,6 +236,11 @@ void Profilbild(QPainter& M, const QRectF& ARect, const TPraxisbericht& B, const
         M.drawLine(QPointF(x, Flaeche.bottom()), QPointF(x, Flaeche.bottom() + Pt(3)));
         M.drawText(QRectF(x - Pt(30), Flaeche.bottom() + Pt(3), Pt(60), Fm.height()), Qt::AlignHCenter | Qt::AlignTop,
                    u"%1 Uhr"_s.arg(h));
+    }
+    if (const auto Ziel = Zielbereich(B.Art)) {
+        for (double g : {Ziel->first, Ziel->second})
+            M.drawText(QRectF(Flaeche.right() + Pt(4), A.y(g) - Fm.height() / 2, Rechts - Pt(4), Fm.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, AchsenZahl(B, g));
     }
     if (P.Werte == 0)
         M.drawText(Flaeche, Qt::AlignCenter, u"keine Werte mit Uhrzeit"_s);
@@ -306,8 +313,7 @@ void PraxisberichtMalen(QPainter& AMaler, const QRect& AFlaeche, const TPraxisbe
     const double ProfilLinks = Seite.left() + Spalte + Pt(12);
     Zeilen(
         M, QRectF(ProfilLinks, y, Seite.right() - ProfilLinks, 0),
-        {u"Glukoseprofil (AGP): Median schwarz, mittlere Hälfte (25 bis 75 %) dunkelgrau, 90 % (5 bis 95 %) hellgrau, "
-         "Zielbereich gestrichelt"_s},
+        {u"Glukoseprofil (AGP): Median als Linie, 25 bis 75 % dunkelgrau, 5 bis 95 % hellgrau, Zielbereich gestrichelt"_s},
         Schrift(9, true));
     Profilbild(M, QRectF(ProfilLinks, y + Um.height() * 1.4, Seite.right() - ProfilLinks, Kopf - Um.height() * 1.6),
                ABericht, Pt);

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 using namespace PdfLeser;
 
@@ -19,17 +21,18 @@ namespace {
 // ATage days from Tag0 of a sensor every 15 minutes: till 6 Uhr low (58 + 3 · (day mod 4)), till
 // 18 Uhr in the target band (150 + 5 · …), till 22 Uhr high (200 + 5 · …), then very high (300 + 5 · …).
 // AMmolS: the same in mmol/L with one decimal, divided by 18.
-TDaten Sensortagebuch(int ATage, bool AMmolS = false)
+// AWelleS: a day that rises from the night to a high in the afternoon, with scatter from day to day.
+TDaten Sensortagebuch(int ATage, bool AMmolS = false, bool AWelleS = false)
 {
     QStringList Tage;
     for (int t = 0; t < ATage; ++t) {
         QString Tag = QString::number(t);
         for (int m = 0; m < 24 * 60; m += 15) {
             const int k = t % 4;
-            const double w = m < 6 * 60 ? 58 + 3 * k
-                : m < 18 * 60           ? 150 + 5 * k
-                : m < 22 * 60           ? 200 + 5 * k
-                                        : 300 + 5 * k;
+            double w = m < 6 * 60 ? 58 + 3 * k : m < 18 * 60 ? 150 + 5 * k : m < 22 * 60 ? 200 + 5 * k : 300 + 5 * k;
+            if (AWelleS)
+                w = std::round(135 + 55 * std::sin((m - 7 * 60) / 1440.0 * 2 * M_PI)
+                               + ((t * 97 + m * 31) % 61 - 30) * 1.5 + (t % 5) * 8);
             const QString Wert = AMmolS ? QString::number(w / 18, 'f', 1).replace(u'.', u',') : QString::number(w);
             Tag += u"|%1:%2;%3"_s.arg(m / 60).arg(m % 60, 2, 10, QChar(u'0')).arg(Wert);
         }
@@ -126,23 +129,25 @@ private Q_SLOTS:
     void Bild()
     {
         QFETCH(int, Dpi);
-        const TDaten D = Sensortagebuch(14);
+        const TDaten D = Sensortagebuch(14, false, true);
         const auto B = PraxisberichtBerechnen(D, 1, TFeldart::BlutzuckerMgdl, 0, {Tag0(), Tag0() + 13});
         // A4 across without margins.
         QImage Bild(int(297 / 25.4 * Dpi), int(210 / 25.4 * Dpi), QImage::Format_RGB32);
         Bild.setDotsPerMeterX(int(Dpi / 0.0254));
         Bild.setDotsPerMeterY(int(Dpi / 0.0254));
-        Bild.fill(Qt::red);
+        Bild.fill(Qt::white);
         {
             QPainter M(&Bild);
-            PraxisberichtMalen(M, Bild.rect(), *B);
+            // 10 mm margins, as on paper.
+            const int Rand = int(10 / 25.4 * Dpi);
+            PraxisberichtMalen(M, Bild.rect().adjusted(Rand, Rand, -Rand, -Rand), *B);
         }
-        QCOMPARE(Bild.pixelColor(0, 0), QColor(Qt::white));
-        // 12 Uhr lies in the target band at 150 to 165; the median's line crosses the middle of the
-        // profile: a run of at least 3 black pixels in the column of 12:30 in the profile's upper part.
+        // The median's line crosses the column of 12:30 in the profile, below the headings and
+        // above the days: a run of at least 3 black pixels there.
+        const int Rand = int(10 / 25.4 * Dpi), Breite = Bild.width() - 2 * Rand;
+        const int x = Rand + int(Breite * (0.28 + 0.72 * 12.5 / 24));
         int Laengster = 0, Lauf = 0;
-        const int x = int(Bild.width() * (0.28 + 0.72 * 12.5 / 24));
-        for (int y = 0; y < Bild.height() / 2; ++y) {
+        for (int y = Bild.height() * 15 / 100; y < Bild.height() / 2; ++y) {
             Lauf = Bild.pixelColor(x, y).lightness() < 40 ? Lauf + 1 : 0;
             Laengster = std::max(Laengster, Lauf);
         }

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 using namespace PdfLeser;
@@ -31,7 +32,7 @@ TDaten Sensortagebuch(int ATage, bool AMmolS = false, bool AWelleS = false)
             const int k = t % 4;
             double w = m < 6 * 60 ? 58 + 3 * k : m < 18 * 60 ? 150 + 5 * k : m < 22 * 60 ? 200 + 5 * k : 300 + 5 * k;
             if (AWelleS)
-                w = std::round(135 + 55 * std::sin((m - 7 * 60) / 1440.0 * 2 * M_PI)
+                w = std::round(135 + 55 * std::sin((m - 7 * 60) / 1440.0 * 2 * std::numbers::pi)
                                + ((t * 97 + m * 31) % 61 - 30) * 1.5 + (t % 5) * 8);
             const QString Wert = AMmolS ? QString::number(w / 18, 'f', 1).replace(u'.', u',') : QString::number(w);
             Tag += u"|%1:%2;%3"_s.arg(m / 60).arg(m % 60, 2, 10, QChar(u'0')).arg(Wert);

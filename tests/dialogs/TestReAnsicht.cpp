@@ -781,6 +781,8 @@ private Q_SLOTS:
         QTest::newRow("PDF: der Text") << false << 4 << Nein << Pdf << u"Auswertungszeile"_s;
         QTest::newRow("PDF abgebrochen") << false << 4 << Abbrechen << Pdf << QString();
         QTest::newRow("RTF fragt nicht") << false << 1 << -1 << QString() << u"Auswertungszeile"_s;
+        // The page into a folder that does not exist: said, nothing written.
+        QTest::newRow("PDF: die Seite, Ordner fehlt") << false << 4 << Ja << Pdf << u"Fehler"_s;
     }
     void Praxisbericht()
     {
@@ -791,7 +793,8 @@ private Q_SLOTS:
         QFETCH(QString, Inhalt);
         const TDaten D = Kurztagebuch({u"Uhrzeit"_s, u"Blutzucker"_s}, {u"0|8:00;120|12:00;190"_s, u"1|8:00;60"_s});
         R->setPraxisbericht(PraxisberichtBerechnen(D, 1, TFeldart::BlutzuckerMgdl, 0, {Tag0(), Tag0() + 1}));
-        const QString Datei = Pfad(Filter == 1 ? "praxis.rtf" : "praxis.pdf");
+        const bool FehlerS = Inhalt == u"Fehler"_s;
+        const QString Datei = Pfad(FehlerS ? "fehlt/praxis.pdf" : Filter == 1 ? "praxis.rtf" : "praxis.pdf");
         QFile::remove(Datei);
         if (Antwort >= 0)
             P->Antworten << TPlattform::TAntwort(Antwort);
@@ -814,7 +817,14 @@ private Q_SLOTS:
         if (!Frage.isEmpty())
             QCOMPARE(P->Meldungen.first().Knoepfe,
                      (QStringList{u"Bericht für die &Praxis"_s, u"&Text der Auswertung"_s}));
-        QCOMPARE(P->Texte(TFakePlattform::TArt::Fehler), QStringList{});
+        const QStringList Fehler = P->Texte(TFakePlattform::TArt::Fehler);
+        QCOMPARE(Fehler.size(), FehlerS ? 1 : 0);
+        if (FehlerS) {
+            QVERIFY2(Fehler[0].startsWith(u"Die Datei \"%1\" konnte nicht gespeichert werden."_s.arg(Datei)),
+                     qPrintable(Fehler[0]));
+            QVERIFY(!QFile::exists(Datei));
+            return;
+        }
         QCOMPARE(QFile::exists(Datei), !Inhalt.isEmpty());
         // The page goes with the report and no further.
         QVERIFY(!R->Praxisbericht());

@@ -340,6 +340,40 @@ QStringList Sensorzeilen(const TSensorwerte& ASensor, const TStatistik& St, bool
     return L;
 }
 
+// The figures a page draws; the lines above write the same bands and GMI from here.
+TKennzahlen Kennzahlen(const TStatistik& St)
+{
+    TKennzahlen K;
+    K.Werte = St.Anzahl;
+    K.Tage = St.Tage;
+    if (St.Anzahl > 0)
+        K.Mittelwert = St.Mittelwert();
+    for (size_t b = 0; b < K.Baender.size(); ++b) {
+        K.Baender[b] = St.Baender[b] + (b == 0 ? St.Niedrig : b == 4 ? St.Hoch : 0);
+        if (St.ImBand() > 0)
+            K.BandProzent[b] = Prozent(K.Baender[b], St.ImBand());
+    }
+    // The estimate holds only for two weeks of values or more.
+    if (St.Tage >= 14) {
+        const double Mittel = St.Mittelwert();
+        const double MgDl = Mittel * (St.Art == TFeldart::BlutzuckerMmol ? 18.016 : 1);
+        // A mean near the largest double in mmol/L has no mg/dL a double holds; the estimate does.
+        K.Gmi = std::isfinite(MgDl) ? 3.31 + 0.02392 * MgDl : 3.31 + Mittel * (0.02392 * 18.016);
+    }
+    if (St.Anzahl >= 2 && St.Mittelwert() > 0) {
+        const auto [Abw, Zehner] = Abweichung(St, St.Mittelwert());
+        const auto [Mantisse, Hoch] = Variationskoeffizient(Abw, Zehner, St.Mittelwert());
+        K.Variationskoeffizient = Mantisse * std::pow(10.0, Hoch);
+    }
+    if (St.Sensor && St.Sensor->SensorS()) {
+        K.SensorAktiv = St.Sensor->AktivProzent();
+        K.SensorTage = St.Sensor->TageMitWerten();
+        K.SensorTageGesamt = St.Sensor->TageGesamt();
+        K.SensorAbstand = St.Sensor->Abstand();
+    }
+    return K;
+}
+
 // The lines of one field; AVor: the same field in the period before, or none.
 QStringList Feldzeilen(const TDaten& ADaten, TStatistik& St, const TStatistik* AVor, TZeitraum AVorzeitraum)
 {
@@ -378,11 +412,10 @@ QStringList Feldzeilen(const TDaten& ADaten, TStatistik& St, const TStatistik* A
     }
     if (BlutzuckerS) {
         const bool MmolS = St.Art == TFeldart::BlutzuckerMmol;
-        for (size_t b = 0; b < Bandnamen.size(); ++b) {
-            const qint64 n = St.Baender[b] + (b == 0 ? St.Niedrig : b == 4 ? St.Hoch : 0);
-            Zeile(u"%1: %2, %3 %"_s.arg(MmolS ? Bandnamen[b].MmolL : Bandnamen[b].MgDl, WerteText(n))
-                      .arg(Prozent(n, St.ImBand())));
-        }
+        const TKennzahlen K = Kennzahlen(St);
+        for (size_t b = 0; b < Bandnamen.size(); ++b)
+            Zeile(u"%1: %2, %3 %"_s.arg(MmolS ? Bandnamen[b].MmolL : Bandnamen[b].MgDl, WerteText(K.Baender[b]))
+                      .arg(K.BandProzent[b]));
         QStringList Grenzen;
         if (St.Niedrig > 0)
             Grenzen << WerteText(St.Niedrig) + u" LO als sehr niedrig"_s;
@@ -391,13 +424,8 @@ QStringList Feldzeilen(const TDaten& ADaten, TStatistik& St, const TStatistik* A
         if (!Grenzen.isEmpty())
             Zeile(Grenzen.join(u", "_s) + u" gezählt"_s);
         // The estimate holds only for two weeks of values or more.
-        if (St.Tage >= 14) {
-            const double Mittel = St.Mittelwert();
-            const double MgDl = Mittel * (MmolS ? 18.016 : 1);
-            // A mean near the largest double in mmol/L has no mg/dL a double holds; the estimate does.
-            const double Gmi = std::isfinite(MgDl) ? 3.31 + 0.02392 * MgDl : 3.31 + Mittel * (0.02392 * 18.016);
-            Zeile(u"GMI %1 % (aus dem Mittelwert geschätzt)"_s.arg(Eins(Gmi)));
-        }
+        if (K.Gmi)
+            Zeile(u"GMI %1 % (aus dem Mittelwert geschätzt)"_s.arg(Eins(*K.Gmi)));
         if (St.Sensor && St.Sensor->SensorS()) {
             for (const QString& Z : Sensorzeilen(*St.Sensor, St, MmolS))
                 Zeile(Z);
@@ -447,4 +475,20 @@ QString AuswertungText(const TDaten& ADaten, const QList<TFeldart>& AArten, TZei
         Zeilen << Feldzeilen(ADaten, Jetzt[k], AVorzeitraumS ? &Vorher[k] : nullptr, Davor);
     }
     return ZeilenText(Zeilen);
+}
+
+TKennzahlen AuswertungKennzahlen(const TDaten& ADaten, int AFeld, TFeldart AArt, int AUhrfeld, TZeitraum AZeitraum)
+{
+    if (AZeitraum.Von > AZeitraum.Bis)
+        std::swap(AZeitraum.Von, AZeitraum.Bis);
+    if (AFeld < 0 || AFeld >= ADaten.Felder.size() || !IstBlutzucker(AArt))
+        return {};
+    // Only this field and the time are counted.
+    QList<TFeldart> Arten(ADaten.Felder.size(), TFeldart::NichtAuswerten);
+    Arten[AFeld] = AArt;
+    if (AUhrfeld >= 0 && AUhrfeld < Arten.size() && AUhrfeld != AFeld)
+        Arten[AUhrfeld] = TFeldart::Uhrzeit;
+    int MitEintraegen = 0;
+    const std::vector<TStatistik> S = Sammeln(ADaten, Arten, TageIm(ADaten, AZeitraum), true, MitEintraegen);
+    return S.empty() ? TKennzahlen() : Kennzahlen(S.front());
 }

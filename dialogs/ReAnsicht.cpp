@@ -6,6 +6,7 @@
 #include "LuLayout.h"
 #include "LuUtilsGui.h"
 #include "LuZugang.h"
+#include "Praxisseite.h"
 #include "TDaten.h"
 #include "Uebersicht.h"
 
@@ -117,6 +118,28 @@ TReAnsichtForm::TReAnsichtForm(QWidget* AParent)
 void TReAnsichtForm::setTage(std::unique_ptr<TDaten> ATage)
 {
     FTage = std::move(ATage);
+}
+
+void TReAnsichtForm::setPraxisbericht(std::shared_ptr<const TPraxisbericht> ABericht)
+{
+    FPraxisbericht = std::move(ABericht);
+}
+
+std::optional<bool> TReAnsichtForm::PraxisberichtGewaehlt(const QString& AFrage)
+{
+    if (!FPraxisbericht)
+        return false;
+    // Two named answers in one box: nothing to find in a list, and Escape leaves it.
+    switch (
+        Plattform().Wahl(AFrage, QStringLiteral("Bericht für die &Praxis"), QStringLiteral("&Text der Auswertung"))) {
+    case TPlattform::TAntwort::Ja:
+        return true;
+    case TPlattform::TAntwort::Nein:
+        return false;
+    case TPlattform::TAntwort::Abbrechen:
+        break;
+    }
+    return std::nullopt;
 }
 
 QString TReAnsichtForm::Text() const
@@ -263,8 +286,19 @@ void TReAnsichtForm::PuSpeichernClick()
         const auto Filter = BerichtFilter(Datei, TBerichtFilter(SaveDialog1.FilterIndex));
         // The next save dialog offers the format this file got.
         SaveDialog1.FilterIndex = int(Filter);
-        const std::optional<QByteArray> Inhalt
-            = BerichtDatei(Filter, windowTitle(), Text(), FTage.get(), Benutzerschrift());
+        std::optional<bool> PraxisS = false;
+        if (Filter == TBerichtFilter::Pdf)
+            PraxisS = PraxisberichtGewaehlt(QStringLiteral("Was soll das PDF-Dokument enthalten?"));
+        if (!PraxisS) {
+            SetActiveControl();
+            return;
+        }
+        std::optional<QByteArray> Inhalt;
+        if (*PraxisS) {
+            if (QByteArray Pdf = PraxisberichtPdf(*FPraxisbericht); !Pdf.isEmpty())
+                Inhalt = std::move(Pdf);
+        } else
+            Inhalt = BerichtDatei(Filter, windowTitle(), Text(), FTage.get(), Benutzerschrift());
         QString Fehler;
         const bool OkS = Inhalt && DateiErsetzen(Datei, *Inhalt, &Fehler);
         if (!OkS && Fehler.isEmpty() && Filter == TBerichtFilter::Pdf)
@@ -296,7 +330,14 @@ void TReAnsichtForm::Button1Click()
     }
     MerkActiveControl = QApplication::focusWidget();
     std::optional<QString> Gedruckt;
-    {
+    const std::optional<bool> PraxisS = PraxisberichtGewaehlt(QStringLiteral("Was möchten Sie drucken?"));
+    if (!PraxisS) {
+        SetActiveControl();
+        return;
+    }
+    if (*PraxisS)
+        Gedruckt = PraxisberichtDrucken(this, *FPraxisbericht);
+    else {
         QPrinter Drucker(QPrinter::HighResolution);
         if (QPrinterInfo::defaultPrinter().isNull())
             Drucker.setPageLayout(StandardSeitenformat());
@@ -325,6 +366,7 @@ void TReAnsichtForm::hideEvent(QHideEvent* AEvent)
 {
     Meldung->hide();  // a message of this report is no news about the next one
     FTage.reset();  // nor are its days: the next report brings its own
+    FPraxisbericht.reset();
     QDialog::hideEvent(AEvent);
 }
 

@@ -5,6 +5,7 @@
 #include "Berichtschreiber.h"
 #include "LuDialog.h"
 #include "Plattform.h"
+#include "Praxisbericht.h"
 #include "TDaten.h"
 
 #include <QPointer>
@@ -51,6 +52,10 @@ public:
     // text. Kept while the report shows; null when none were given.
     void setTage(std::unique_ptr<TDaten> ATage);
     const TDaten* Tage() const { return FTage.get(); }
+    // A statistics report's page for the diabetes team: with one, printing and saving as PDF ask
+    // whether the page or the text is meant. Kept while the report shows.
+    void setPraxisbericht(std::shared_ptr<const TPraxisbericht> ABericht);
+    const TPraxisbericht* Praxisbericht() const { return FPraxisbericht.get(); }
 
     void CaptionZuweisen();
     void SchalterEinrichten() override;
@@ -74,5 +79,8 @@ protected:
 
 private:
     std::unique_ptr<TDaten> FTage;
+    std::shared_ptr<const TPraxisbericht> FPraxisbericht;
+    // Whether the page is meant rather than the text; nothing when the user cancelled.
+    std::optional<bool> PraxisberichtGewaehlt(const QString& AFrage);
     bool DruckbarS() const;  // the text holds more than blanks and control characters
 };

@@ -34,6 +34,7 @@ class THintergrundForm;
 class THistorieForm;
 class TImportForm;
 class TReAnsichtForm;
+struct TPraxisbericht;
 class TSuchenForm;
 class TVerlaufForm;
 class TTagesprofilForm;
@@ -266,7 +267,9 @@ private:
     THintergrundForm* FHintergrundForm = nullptr;
     // The report view with ATitel, the days its table is saved from and AText; shown modally, then
     // the focus goes back where the command found it.
-    void BerichtZeigen(const QString& ATitel, std::unique_ptr<TDaten> ATage, const QString& AText);
+    // APraxisbericht: a statistics report's page for the diabetes team, offered when printing and saving.
+    void BerichtZeigen(const QString& ATitel, std::unique_ptr<TDaten> ATage, const QString& AText,
+                       std::shared_ptr<const TPraxisbericht> APraxisbericht = {});
 
     // Day and entry commands.
     void NeuerTag();

@@ -7,6 +7,7 @@
 #include "Einstellungen.h"
 #include "Plattform.h"
 #include "TagesprofilFenster.h"
+#include "Praxisbericht.h"
 #include "VerlaufFenster.h"
 #include "Zeitraum.h"
 
@@ -50,7 +51,14 @@ void TForm1::MenuAktAuswertungClick()
     const auto [Erster, Ende] = TageIm(Daten, Wahl->Zeitraum);
     Tage->Liste.erase(Tage->Liste.begin() + Ende, Tage->Liste.end());
     Tage->Liste.erase(Tage->Liste.begin(), Tage->Liste.begin() + Erster);
-    BerichtZeigen(QStringLiteral("Auswertung"), std::move(Tage), Bericht);
+    // The page for the diabetes team, of the first blood sugar field and the first time field.
+    std::shared_ptr<const TPraxisbericht> Praxis;
+    const auto Bz = std::find_if(Wahl->Arten.begin(), Wahl->Arten.end(), IstBlutzucker);
+    if (Bz != Wahl->Arten.end()) {
+        const int Uhr = int(Wahl->Arten.indexOf(TFeldart::Uhrzeit));
+        Praxis = PraxisberichtBerechnen(Daten, int(Bz - Wahl->Arten.begin()), *Bz, Uhr, Wahl->Zeitraum);
+    }
+    BerichtZeigen(QStringLiteral("Auswertung"), std::move(Tage), Bericht, std::move(Praxis));
 }
 
 void TForm1::MenuAktVerlaufClick()

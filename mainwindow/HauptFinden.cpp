@@ -34,12 +34,14 @@ void TForm1::MenuAktTagesansichtClick(TUebersichtArt AArt)
     BerichtZeigen(Titel.contains(QLatin1String("%1")) ? Titel.arg(Edit(0)->text()) : Titel, std::move(Tage), Bericht);
 }
 
-void TForm1::BerichtZeigen(const QString& ATitel, std::unique_ptr<TDaten> ATage, const QString& AText)
+void TForm1::BerichtZeigen(const QString& ATitel, std::unique_ptr<TDaten> ATage, const QString& AText,
+                           std::shared_ptr<const TPraxisbericht> APraxisbericht)
 {
     TReAnsichtForm& R = ReAnsichtForm();
     R.setWindowTitle(ATitel);
     R.SchriftartZuweisen();
     R.setTage(std::move(ATage));
+    R.setPraxisbericht(std::move(APraxisbericht));
     R.setText(AText);
     ModalZeigen(R);
     SetActiveControl();

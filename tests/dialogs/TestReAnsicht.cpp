@@ -5,6 +5,7 @@
 #include "Mithoeren.h"
 #include "ModalHelfer.h"
 #include "PdfLeser.h"
+#include "Praxisbericht.h"
 #include "ReAnsicht.h"
 #include "TDaten.h"
 #include "TFakePlattform.h"
@@ -757,6 +758,86 @@ private Q_SLOTS:
             const QList<TWort> A = Woerter(Gedruckt, s), B = Woerter(Pfad("gespeichert.pdf"), s);
             QCOMPARE(Texte(A), Texte(B));
             QCOMPARE(A.first().y, B.first().y);
+        }
+    }
+
+    // A statistics report with its page for the diabetes team: Ctrl+P and a PDF saved by Ctrl+U ask
+    // which is meant, by two named answers; the page goes out across, the text as ever; cancelled,
+    // nothing goes out. Other formats ask nothing.
+    void Praxisbericht_data()
+    {
+        QTest::addColumn<bool>("DruckenS");
+        QTest::addColumn<int>("Filter");
+        QTest::addColumn<int>("Antwort");
+        QTest::addColumn<QString>("Frage");
+        QTest::addColumn<QString>("Inhalt");
+        const auto Ja = int(TPlattform::TAntwort::Ja), Nein = int(TPlattform::TAntwort::Nein),
+                   Abbrechen = int(TPlattform::TAntwort::Abbrechen);
+        const QString Drucken = u"Was möchten Sie drucken?"_s, Pdf = u"Was soll das PDF-Dokument enthalten?"_s;
+        QTest::newRow("drucken: die Seite") << true << 0 << Ja << Drucken << u"Bericht für die Praxis"_s;
+        QTest::newRow("drucken: der Text") << true << 0 << Nein << Drucken << u"Auswertungszeile"_s;
+        QTest::newRow("drucken abgebrochen") << true << 0 << Abbrechen << Drucken << QString();
+        QTest::newRow("PDF: die Seite") << false << 4 << Ja << Pdf << u"Bericht für die Praxis"_s;
+        QTest::newRow("PDF: der Text") << false << 4 << Nein << Pdf << u"Auswertungszeile"_s;
+        QTest::newRow("PDF abgebrochen") << false << 4 << Abbrechen << Pdf << QString();
+        QTest::newRow("RTF fragt nicht") << false << 1 << -1 << QString() << u"Auswertungszeile"_s;
+        // The page into a folder that does not exist: said, nothing written.
+        QTest::newRow("PDF: die Seite, Ordner fehlt") << false << 4 << Ja << Pdf << u"Fehler"_s;
+    }
+    void Praxisbericht()
+    {
+        QFETCH(bool, DruckenS);
+        QFETCH(int, Filter);
+        QFETCH(int, Antwort);
+        QFETCH(QString, Frage);
+        QFETCH(QString, Inhalt);
+        const TDaten D = Kurztagebuch({u"Uhrzeit"_s, u"Blutzucker"_s}, {u"0|8:00;120|12:00;190"_s, u"1|8:00;60"_s});
+        R->setPraxisbericht(PraxisberichtBerechnen(D, 1, TFeldart::BlutzuckerMgdl, 0, {Tag0(), Tag0() + 1}));
+        const bool FehlerS = Inhalt == u"Fehler"_s;
+        const QString Datei = Pfad(FehlerS ? "fehlt/praxis.pdf" : Filter == 1 ? "praxis.rtf" : "praxis.pdf");
+        QFile::remove(Datei);
+        if (Antwort >= 0)
+            P->Antworten << TPlattform::TAntwort(Antwort);
+        if (DruckenS) {
+            P->DruckDatei = Datei;
+            if (!Inhalt.isEmpty())
+                P->Drucke << true;
+        } else {
+            P->Dateien << Datei;
+            P->Filter << Filter;
+        }
+        QWidget* Fokus = nullptr;
+        Zeigen(u"Auswertungszeile\r\n"_s, [&](QWidget* W) {
+            QTest::keyClick(R->RichEdit1, DruckenS ? Qt::Key_P : Qt::Key_U, Qt::ControlModifier);
+            Fokus = QApplication::focusWidget();
+            QTest::keyClick(W, Qt::Key_Escape);
+        });
+        QCOMPARE(Fokus, R->RichEdit1);
+        QCOMPARE(P->Texte(TFakePlattform::TArt::Frage), Frage.isEmpty() ? QStringList{} : QStringList{Frage});
+        if (!Frage.isEmpty())
+            QCOMPARE(P->Meldungen.first().Knoepfe,
+                     (QStringList{u"Bericht für die &Praxis"_s, u"&Text der Auswertung"_s}));
+        const QStringList Fehler = P->Texte(TFakePlattform::TArt::Fehler);
+        QCOMPARE(Fehler.size(), FehlerS ? 1 : 0);
+        if (FehlerS) {
+            QVERIFY2(Fehler[0].startsWith(u"Die Datei \"%1\" konnte nicht gespeichert werden."_s.arg(Datei)),
+                     qPrintable(Fehler[0]));
+            QVERIFY(!QFile::exists(Datei));
+            return;
+        }
+        QCOMPARE(QFile::exists(Datei), !Inhalt.isEmpty());
+        // The page goes with the report and no further.
+        QVERIFY(!R->Praxisbericht());
+        if (Inhalt.isEmpty() || Filter == 1)
+            return;
+        PDF_LESER_NOETIG();
+        const QString Text = Ausgabe(u"pdftotext"_s, {u"-layout"_s, Datei, u"-"_s});
+        QVERIFY2(Text.contains(Inhalt), qPrintable(Text));
+        if (Inhalt.startsWith(u"Bericht"_s)) {
+            const QString Info = Ausgabe(u"pdfinfo"_s, {Datei});
+            QVERIFY2(Info.contains(u"842 x 595 pts (A4)"_s), qPrintable(Info));
+            QVERIFY2(Info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s)), qPrintable(Info));
+            QVERIFY(Text.contains(u"Werte: 3 an 2 Tagen"_s));
         }
     }
 

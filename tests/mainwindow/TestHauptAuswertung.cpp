@@ -3,6 +3,7 @@
 #include "KeinDialog.h"
 #include "LuListBox.h"
 #include "ModalHelfer.h"
+#include "Praxisbericht.h"
 #include "ReAnsicht.h"
 #include "TFakePlattform.h"
 #include "TagesprofilBild.h"
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 class TestHauptAuswertung : public THauptTest {
     Q_OBJECT
@@ -65,6 +68,42 @@ private Q_SLOTS:
         QVERIFY2(Text.contains(QStringLiteral("Insulin: Summe je Tag im Mittel 38,5 an 2 Tagen")), qPrintable(Text));
         QCOMPARE(Tage, 2);  // the table saved from the view holds the days evaluated
         QTRY_COMPARE(QApplication::focusWidget(), Feld(*F, 1));
+    }
+
+    // The statistics' view gets the page for the diabetes team of the first blood sugar field over the
+    // period evaluated; without a blood sugar field it has none, and printing asks nothing.
+    void Praxisbericht_data()
+    {
+        QTest::addColumn<QStringList>("Felder");
+        QTest::addColumn<QString>("Feld");
+        QTest::newRow("Blutzucker zuerst") << QStringList{u"Blutzucker"_s, u"Insulin"_s} << u"Blutzucker"_s;
+        QTest::newRow("Blutzucker an zweiter Stelle") << QStringList{u"Insulin"_s, u"Glukose"_s} << u"Glukose"_s;
+        QTest::newRow("ohne Blutzucker") << QStringList{u"Insulin"_s, u"KH"_s} << QString();
+    }
+    void Praxisbericht()
+    {
+        QFETCH(QStringList, Felder);
+        QFETCH(QString, Feld);
+        QVERIFY(Zeigen(*F, *P, Felder, {1, 3, 2}, 2, 1));
+        std::optional<TPraxisbericht> Bericht;
+        BeimNaechstenDialog([&](QWidget*) {
+            BeimNaechstenDialog([&](QWidget*) {
+                if (const TPraxisbericht* B = Dialogfenster<TReAnsichtForm>(*F)->Praxisbericht())
+                    Bericht = *B;
+                Taste(Qt::Key_Escape);
+            });
+            Taste(Qt::Key_Return);
+        });
+        Taste(Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(Bericht.has_value(), !Feld.isEmpty());
+        if (!Bericht)
+            return;
+        QCOMPARE(Bericht->Feld, Feld);
+        QCOMPARE(Bericht->Zeitraum.Bis, DatumZuTag(QDate(2015, 1, 2)));
+        QCOMPARE(Bericht->Zeitraum.Von, DatumZuTag(QDate(2014, 12, 20)));
+        // Fuellen's values of the first two days: "11", "21", "22", "23"; the third day is after the period.
+        QCOMPARE(Bericht->Kennzahlen.Werte, 4);
+        QCOMPARE(int(Bericht->Tage.size()), 14);
     }
 
     // A kind chosen for a field comes back at the next evaluation, also after a restart.

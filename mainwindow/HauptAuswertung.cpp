@@ -6,8 +6,8 @@
 #include "Auswertung.h"
 #include "Einstellungen.h"
 #include "Plattform.h"
-#include "TagesprofilFenster.h"
 #include "Praxisbericht.h"
+#include "TagesprofilFenster.h"
 #include "VerlaufFenster.h"
 #include "Zeitraum.h"
 

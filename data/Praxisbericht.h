@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct TPraxisbericht {
 // or -1, without which there is no profile and no day has readings.
 std::shared_ptr<const TPraxisbericht> PraxisberichtBerechnen(const TDaten& ADaten, int AFeld, TFeldart AArt,
                                                              int AUhrfeld, TZeitraum AZeitraum);
+
+// A page made only when it is printed or saved, from the days a report holds: most reports never are.
+using TPraxisQuelle = std::function<std::shared_ptr<const TPraxisbericht>(const TDaten& ATage)>;
 
 // The key lines as the page writes them, each standing alone: "Werte: 1344 an 14 Tagen",
 // "Sensor aktiv: 92 %", "Mittelwert: 152 mg/dL", "GMI: 6,9 %", "Variationskoeffizient: 31,2 %".

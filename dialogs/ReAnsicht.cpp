@@ -120,14 +120,22 @@ void TReAnsichtForm::setTage(std::unique_ptr<TDaten> ATage)
     FTage = std::move(ATage);
 }
 
-void TReAnsichtForm::setPraxisbericht(std::shared_ptr<const TPraxisbericht> ABericht)
+void TReAnsichtForm::setPraxisbericht(TPraxisQuelle AQuelle)
 {
-    FPraxisbericht = std::move(ABericht);
+    FPraxisQuelle = std::move(AQuelle);
+    FPraxisbericht.reset();
+}
+
+std::shared_ptr<const TPraxisbericht> TReAnsichtForm::Praxisbericht()
+{
+    if (!FPraxisbericht && FPraxisQuelle)
+        FPraxisbericht = FPraxisQuelle(FTage ? *FTage : TDaten());
+    return FPraxisbericht;
 }
 
 std::optional<bool> TReAnsichtForm::PraxisberichtGewaehlt(const QString& AFrage)
 {
-    if (!FPraxisbericht)
+    if (!FPraxisQuelle)
         return false;
     // Two named answers in one box: nothing to find in a list, and Escape leaves it.
     switch (
@@ -295,7 +303,7 @@ void TReAnsichtForm::PuSpeichernClick()
         }
         std::optional<QByteArray> Inhalt;
         if (*PraxisS) {
-            if (QByteArray Pdf = PraxisberichtPdf(*FPraxisbericht); !Pdf.isEmpty())
+            if (QByteArray Pdf = PraxisberichtPdf(*Praxisbericht()); !Pdf.isEmpty())
                 Inhalt = std::move(Pdf);
         } else
             Inhalt = BerichtDatei(Filter, windowTitle(), Text(), FTage.get(), Benutzerschrift());
@@ -336,7 +344,7 @@ void TReAnsichtForm::Button1Click()
         return;
     }
     if (*PraxisS)
-        Gedruckt = PraxisberichtDrucken(this, *FPraxisbericht);
+        Gedruckt = PraxisberichtDrucken(this, *Praxisbericht());
     else {
         QPrinter Drucker(QPrinter::HighResolution);
         if (QPrinterInfo::defaultPrinter().isNull())
@@ -366,6 +374,7 @@ void TReAnsichtForm::hideEvent(QHideEvent* AEvent)
 {
     Meldung->hide();  // a message of this report is no news about the next one
     FTage.reset();  // nor are its days: the next report brings its own
+    FPraxisQuelle = nullptr;
     FPraxisbericht.reset();
     QDialog::hideEvent(AEvent);
 }

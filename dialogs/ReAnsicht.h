@@ -54,8 +54,10 @@ public:
     const TDaten* Tage() const { return FTage.get(); }
     // A statistics report's page for the diabetes team: with one, printing and saving as PDF ask
     // whether the page or the text is meant. Kept while the report shows.
-    void setPraxisbericht(std::shared_ptr<const TPraxisbericht> ABericht);
-    const TPraxisbericht* Praxisbericht() const { return FPraxisbericht.get(); }
+    // The page for the diabetes team this report offers when printed or saved as PDF; none by default.
+    void setPraxisbericht(TPraxisQuelle AQuelle);
+    // The page, made from the report's days when first asked; none when the report offers none.
+    std::shared_ptr<const TPraxisbericht> Praxisbericht();
 
     void CaptionZuweisen();
     void SchalterEinrichten() override;
@@ -79,6 +81,7 @@ protected:
 
 private:
     std::unique_ptr<TDaten> FTage;
+    TPraxisQuelle FPraxisQuelle;
     std::shared_ptr<const TPraxisbericht> FPraxisbericht;
     // Whether the page is meant rather than the text; nothing when the user cancelled.
     std::optional<bool> PraxisberichtGewaehlt(const QString& AFrage);

@@ -4,6 +4,7 @@
 
 #include "Einstellungen.h"
 #include "LuUtils.h"
+#include "Praxisbericht.h"
 #include "TDaten.h"
 #include "TFeldEdit.h"
 #include "Uebersichtstage.h"
@@ -34,7 +35,6 @@ class THintergrundForm;
 class THistorieForm;
 class TImportForm;
 class TReAnsichtForm;
-struct TPraxisbericht;
 class TSuchenForm;
 class TVerlaufForm;
 class TTagesprofilForm;
@@ -269,7 +269,7 @@ private:
     // the focus goes back where the command found it.
     // APraxisbericht: a statistics report's page for the diabetes team, offered when printing and saving.
     void BerichtZeigen(const QString& ATitel, std::unique_ptr<TDaten> ATage, const QString& AText,
-                       std::shared_ptr<const TPraxisbericht> APraxisbericht = {});
+                       TPraxisQuelle APraxisbericht = {});
 
     // Day and entry commands.
     void NeuerTag();

@@ -52,11 +52,14 @@ void TForm1::MenuAktAuswertungClick()
     Tage->Liste.erase(Tage->Liste.begin() + Ende, Tage->Liste.end());
     Tage->Liste.erase(Tage->Liste.begin(), Tage->Liste.begin() + Erster);
     // The page for the diabetes team, of the first blood sugar field and the first time field.
-    std::shared_ptr<const TPraxisbericht> Praxis;
+    TPraxisQuelle Praxis;
     const auto Bz = std::find_if(Wahl->Arten.begin(), Wahl->Arten.end(), IstBlutzucker);
     if (Bz != Wahl->Arten.end()) {
+        const int Feld = int(Bz - Wahl->Arten.begin());
         const int Uhr = int(Wahl->Arten.indexOf(TFeldart::Uhrzeit));
-        Praxis = PraxisberichtBerechnen(Daten, int(Bz - Wahl->Arten.begin()), *Bz, Uhr, Wahl->Zeitraum);
+        Praxis = [Feld, Art = *Bz, Uhr, Zeitraum = Wahl->Zeitraum](const TDaten& ATage) {
+            return PraxisberichtBerechnen(ATage, Feld, Art, Uhr, Zeitraum);
+        };
     }
     BerichtZeigen(QStringLiteral("Auswertung"), std::move(Tage), Bericht, std::move(Praxis));
 }

@@ -35,7 +35,7 @@ void TForm1::MenuAktTagesansichtClick(TUebersichtArt AArt)
 }
 
 void TForm1::BerichtZeigen(const QString& ATitel, std::unique_ptr<TDaten> ATage, const QString& AText,
-                           std::shared_ptr<const TPraxisbericht> APraxisbericht)
+                           TPraxisQuelle APraxisbericht)
 {
     TReAnsichtForm& R = ReAnsichtForm();
     R.setWindowTitle(ATitel);

@@ -792,7 +792,9 @@ private Q_SLOTS:
         QFETCH(QString, Frage);
         QFETCH(QString, Inhalt);
         const TDaten D = Kurztagebuch({u"Uhrzeit"_s, u"Blutzucker"_s}, {u"0|8:00;120|12:00;190"_s, u"1|8:00;60"_s});
-        R->setPraxisbericht(PraxisberichtBerechnen(D, 1, TFeldart::BlutzuckerMgdl, 0, {Tag0(), Tag0() + 1}));
+        R->setPraxisbericht([&D](const TDaten&) {
+            return PraxisberichtBerechnen(D, 1, TFeldart::BlutzuckerMgdl, 0, {Tag0(), Tag0() + 1});
+        });
         const bool FehlerS = Inhalt == u"Fehler"_s;
         const QString Datei = Pfad(FehlerS ? "fehlt/praxis.pdf" : Filter == 1 ? "praxis.rtf" : "praxis.pdf");
         QFile::remove(Datei);

@@ -88,7 +88,7 @@ private Q_SLOTS:
         std::optional<TPraxisbericht> Bericht;
         BeimNaechstenDialog([&](QWidget*) {
             BeimNaechstenDialog([&](QWidget*) {
-                if (const TPraxisbericht* B = Dialogfenster<TReAnsichtForm>(*F)->Praxisbericht())
+                if (const auto B = Dialogfenster<TReAnsichtForm>(*F)->Praxisbericht())
                     Bericht = *B;
                 Taste(Qt::Key_Escape);
             });

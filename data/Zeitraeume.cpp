@@ -71,3 +71,13 @@ TZeitraum Vorzeitraum(TZeitraum AZeitraum)
     const qint64 Laenge = qint64(AZeitraum.Bis) - AZeitraum.Von + 1;
     return {int(AZeitraum.Von - Laenge), AZeitraum.Von - 1};
 }
+
+std::unique_ptr<TDaten> TageKopie(const TDaten& ADaten, TZeitraum AZeitraum)
+{
+    // Copied whole and cut, since adding days one by one pads all days each time.
+    auto Tage = std::make_unique<TDaten>(ADaten);
+    const auto [Erster, Ende] = TageIm(ADaten, AZeitraum);
+    Tage->Liste.erase(Tage->Liste.begin() + Ende, Tage->Liste.end());
+    Tage->Liste.erase(Tage->Liste.begin(), Tage->Liste.begin() + Erster);
+    return Tage;
+}

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 #include <utility>
 
 class TDaten;
@@ -30,6 +32,9 @@ TZeitraum ZeitraumFuer(TZeitraumArt AArt, const TDaten& ADaten, int AEnde);
 
 // The indexes [first, last + 1) of the days inside AZeitraum; the days are sorted by date.
 std::pair<int, int> TageIm(const TDaten& ADaten, TZeitraum AZeitraum);
+
+// A copy of the diary that holds only the days inside AZeitraum, for a report that keeps them.
+std::unique_ptr<TDaten> TageKopie(const TDaten& ADaten, TZeitraum AZeitraum);
 
 // The period of the same length that ends the day before AZeitraum (given in order) begins.
 TZeitraum Vorzeitraum(TZeitraum AZeitraum);

@@ -172,7 +172,7 @@ void TBildFenster::DruckenClick()
         return;
     }
     std::optional<QString> Gedruckt;
-    {
+    if (!AnderesDrucken(Gedruckt)) {
         QPrinter Drucker(QPrinter::HighResolution);
         Drucker.setPageOrientation(QPageLayout::Landscape);
         if (Plattform().DruckDialog(this, Drucker)) {

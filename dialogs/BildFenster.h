@@ -6,8 +6,11 @@
 #include "LuDialog.h"
 #include "Plattform.h"
 #include "Tonfolge.h"
+#include <optional>
 
 #include <QPointer>
+
+#include <optional>
 
 class QPainter;
 class QPushButton;
@@ -39,6 +42,13 @@ protected:
     // The line above the printed picture, and the message when printing fails.
     virtual QString Drucktitel() const = 0;
     virtual QString Druckfehler() const = 0;
+    // Before the picture is printed: a window that offers another page asks here; true when the
+    // user printed that one (AGedruckt: what to tell) or cancelled, false to print the picture.
+    virtual bool AnderesDrucken(std::optional<QString>& AGedruckt)
+    {
+        Q_UNUSED(AGedruckt);
+        return false;
+    }
 
     // Before the window shows: the picture's file name offered (a field name in it made safe).
     void BildVorbereiten(const QString& ADateiname);

@@ -3,6 +3,9 @@
 #include "LuLayout.h"
 #include "LuUtils.h"
 #include "LuUtilsGui.h"
+#include "Plattform.h"
+#include "Praxisseite.h"
+#include "TDaten.h"
 #include "TagesprofilBild.h"
 #include "Wiedergabe.h"
 
@@ -20,10 +23,28 @@ void TTagesprofilForm::Zeigen(const TDaten& ADaten, int AFeld, TFeldart AArt, in
     // The 24 hours are one piece: the profile is kept by the playback while it plays.
     FWiedergabe->setToene(24, [P = FProfil](int AVon, int ABis) { return TagesprofilToene(*P, AVon, ABis); });
     BildVorbereiten(QStringLiteral("Tagesprofil %1.png").arg(DateinamenTeil(FProfil->Feld)));
+    FPraxisbericht = [Tage = std::shared_ptr<const TDaten>(TageKopie(ADaten, AZeitraum)), AFeld, AArt, AUhrfeld,
+                      AZeitraum] { return PraxisberichtBerechnen(*Tage, AFeld, AArt, AUhrfeld, AZeitraum); };
     ModalZeigen(*this);
     Bild->setProfil(nullptr);
     FWiedergabe->setToene(0, nullptr);
     FProfil.reset();
+    FPraxisbericht = nullptr;
+}
+
+bool TTagesprofilForm::AnderesDrucken(std::optional<QString>& AGedruckt)
+{
+    switch (Plattform().Wahl(QStringLiteral("Was möchten Sie drucken?"), QStringLiteral("Bericht für die &Praxis"),
+                             QStringLiteral("&Bild des Tagesprofils"))) {
+    case TPlattform::TAntwort::Ja:
+        AGedruckt = PraxisberichtDrucken(this, *FPraxisbericht());
+        return true;
+    case TPlattform::TAntwort::Nein:
+        return false;
+    case TPlattform::TAntwort::Abbrechen:
+        break;
+    }
+    return true;
 }
 
 void TTagesprofilForm::Malen(QPainter& AMaler, const QRect& ARect, const QColor& AText,

@@ -3,8 +3,10 @@
 // that is also heard, as a tone per hour whose pitch follows the median, and walked by keys.
 
 #include "BildFenster.h"
+#include "Praxisbericht.h"
 #include "Tagesprofil.h"
 
+#include <functional>
 #include <memory>
 
 class TDaten;
@@ -25,8 +27,11 @@ protected:
     TTon Ton(int AStunde) const override;
     QString Drucktitel() const override;
     QString Druckfehler() const override;
+    bool AnderesDrucken(std::optional<QString>& AGedruckt) override;
 
 private:
     TTagesprofilBild* Bild;
     std::shared_ptr<const TTagesprofil> FProfil;
+    // The page for the diabetes team, made from the period's days only when it is printed.
+    std::function<std::shared_ptr<const TPraxisbericht>()> FPraxisbericht;
 };

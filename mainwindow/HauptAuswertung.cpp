@@ -45,12 +45,8 @@ void TForm1::MenuAktAuswertungClick()
         return;
     }
     const QString Bericht = AuswertungText(Daten, Wahl->Arten, Wahl->Zeitraum, Wahl->Art != TZeitraumArt::Alle);
-    // The days evaluated go with the view, so its table holds them. Copied whole and cut, since
-    // adding days one by one pads all days each time.
-    auto Tage = std::make_unique<TDaten>(Daten);
-    const auto [Erster, Ende] = TageIm(Daten, Wahl->Zeitraum);
-    Tage->Liste.erase(Tage->Liste.begin() + Ende, Tage->Liste.end());
-    Tage->Liste.erase(Tage->Liste.begin(), Tage->Liste.begin() + Erster);
+    // The days evaluated go with the view, so its table holds them.
+    auto Tage = TageKopie(Daten, Wahl->Zeitraum);
     // The page for the diabetes team, of the first blood sugar field and the first time field.
     TPraxisQuelle Praxis;
     const auto Bz = std::find_if(Wahl->Arten.begin(), Wahl->Arten.end(), IstBlutzucker);

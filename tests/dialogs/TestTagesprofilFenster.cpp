@@ -266,37 +266,60 @@ private Q_SLOTS:
     }
 
     // "Bild speichern..." offers the diary's folder and a name a file can have, writes a PNG of the
-    // chart's size; Ctrl+P prints one page whose text names the profile.
+    // chart's size; Ctrl+P asks which page: the picture's page names the profile, the page for the
+    // diabetes team names itself, Escape prints nothing.
+    void SpeichernUndDrucken_data()
+    {
+        QTest::addColumn<int>("Antwort");
+        QTest::addColumn<QString>("Wort");  // in the printed page; none: nothing printed
+        QTest::newRow("Bild") << int(TPlattform::TAntwort::Nein) << u"Tagesprofil"_s;
+        QTest::newRow("Bericht für die Praxis") << int(TPlattform::TAntwort::Ja) << u"Praxis:"_s;
+        QTest::newRow("abgebrochen") << int(TPlattform::TAntwort::Abbrechen) << QString();
+    }
     void SpeichernUndDrucken()
     {
+        QFETCH(int, Antwort);
+        QFETCH(QString, Wort);
         QTemporaryDir Ordner;
         V->setOrdner(Ordner.path());
         const QString Png = Ordner.filePath(u"Profil.png"_s);
         const QString Pdf = Ordner.filePath(u"Profil.pdf"_s);
         P->Dateien << Png;
-        P->Drucke << true;
+        P->Antworten << TPlattform::TAntwort(Antwort);
+        if (!Wort.isEmpty())
+            P->Drucke << true;
         P->DruckDatei = Pdf;
         QString NachSpeichern, NachDrucken;
         QSize Groesse;
+        QWidget* Fokus = nullptr;
         Zeigen([&] {
             V->findChild<QPushButton*>(u"SpeichernKnopf"_s)->click();
             NachSpeichern = Gesagt();
             QTRY_COMPARE(QApplication::focusWidget(), Bild());
             Taste(Qt::Key_P, Qt::ControlModifier);
             NachDrucken = Gesagt();
+            Fokus = QApplication::focusWidget();
             Groesse = Bild()->size();
         });
         QCOMPARE(P->DateiDialoge.size(), 1);
         QCOMPARE(P->DateiDialoge[0].Dateiname, u"Tagesprofil Blutzucker.png"_s);
         QCOMPARE(P->DateiDialoge[0].Ordner, Ordner.path());
         QCOMPARE(NachSpeichern, u"Gespeichert: Profil.png"_s);
-        QCOMPARE(NachDrucken, u"Gedruckt in: Profil.pdf"_s);
         QCOMPARE(QImage(Png).size(), Groesse);
+        QCOMPARE(Fokus, Bild());
+        const auto Frage = std::find_if(P->Meldungen.cbegin(), P->Meldungen.cend(),
+                                        [](const auto& M) { return M.Text == u"Was möchten Sie drucken?"_s; });
+        QVERIFY(Frage != P->Meldungen.cend());
+        QCOMPARE(Frage->Knoepfe, (QStringList{u"Bericht für die &Praxis"_s, u"&Bild des Tagesprofils"_s}));
+        if (Wort.isEmpty()) {
+            QVERIFY(!QFile::exists(Pdf));
+            return;
+        }
+        QCOMPARE(NachDrucken, u"Gedruckt in: Profil.pdf"_s);
         PDF_LESER_NOETIG();
         QCOMPARE(PdfLeser::Seitenzahl(Pdf), 1);
         const QStringList Woerter = PdfLeser::Texte(PdfLeser::Woerter(Pdf, 1));
-        QVERIFY2(Woerter.contains(u"Tagesprofil"_s) && Woerter.contains(u"Blutzucker"_s),
-                 qPrintable(Woerter.join(u' ')));
+        QVERIFY2(Woerter.contains(Wort) && Woerter.contains(u"Blutzucker"_s), qPrintable(Woerter.join(u' ')));
     }
 
     // At 12 and 72 points: no label leaves the picture or covers another, the hours are labelled,

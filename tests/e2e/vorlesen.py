@@ -5,7 +5,8 @@
 # 3", "Tag 2 von 3"), and none of the words Orca uses for edits ("selected", "Selection deleted",
 # "blank"), nor the text of a control that does not have the focus. The date dialog says each
 # part chosen by name and each new date in words; a save is confirmed in speech and in Braille; an
-# import is said from the file it read to the summary and the imported day.
+# import is said from the file it read to the summary and the imported day; the day profile says
+# its chart by name and each hour stepped to.
 # Runs under dbus-run-session; argument: the program to start.
 import datetime, json, os, re, subprocess, sys, tempfile, time
 
@@ -20,6 +21,12 @@ tagebuch_schreiben(tagebuch, ["Blutzucker", "Insulin", "BE"],
                    [(42005, "", [["88", "4", "2"]]),
                     (42006, "", [["150", "6", "3"], ["110", "", "1"]]),
                     (42007, "", [["95", "2", "1"], ["130", "5", "2"], ["101", "", "4"]])])
+# A diary with a time field for the day profile: two values at 1 o'clock, on different days.
+profil = os.path.join(heim, "profil.MRV")
+tagebuch_schreiben(profil, ["Uhrzeit", "Blutzucker"],
+                   [(42004, "", [["00:15", "90"], ["01:10", "100"]]),
+                    (42005, "", [["01:40", "140"], ["08:00", "110"]]),
+                    (42006, "", [["08:30", "130"]])])
 # An export of the sensor's website with two readings of a day after the diary's last.
 libre = os.path.join(heim, "libre.csv")
 with open(libre, "w", encoding="utf-8", newline="") as f:
@@ -223,6 +230,27 @@ try:
     schritt("Return, back in the window at the imported day", "Return",
             ["Tag:", "Mi., 14. Jänner 2015", "Tag 4 von 4"], DATUMSZEILE + ["Übernommen"],
             danach=lambda: fenster_fokus(umgebung, "drei.MRV"))
+
+    # The day profile orders the values by the hour of their entry, which the first diary cannot:
+    # the program ends and starts again with a diary that has a time field.
+    beenden(app)
+    app = subprocess.Popen([programm, profil], env=umgebung, stdout=protokoll, stderr=subprocess.STDOUT)
+    ab = len(log_text())
+    if not fenster_fokus(umgebung, "profil.MRV"):
+        fehler.append("no window showing profil.MRV")
+        raise SystemExit
+    if not warte_auf(ab, ["Tag:", "Fr., 02. Jänner 2015", "Tag 3 von 3"], 30):
+        fehler.append("profile diary: Orca said %r" % gesagt(ab))
+    time.sleep(1)
+    schritt("Ctrl+D, the profile's period list", "ctrl+d", ["Tagesprofil", "Zeitraum", "Letzte 14 Tage"], [])
+    schritt("Return, the profile's chart at 0 Uhr", "Return", ["Tagesprofil Blutzucker, 14 Tage", "0 Uhr: Median 90, 1 Wert"],
+            [], zeilen=["0 Uhr: Median 90, 1 Wert chart"])
+    schritt("Right, the next hour", "Right", ["1 Uhr: Median 120, 2 Werte"], ["0 Uhr:"],
+            zeilen=["1 Uhr: Median 120, 2 Werte chart"], einmal=["1 Uhr:"])
+    schritt("KP_Enter, where am I in the profile", "KP_Enter", ["Tagesprofil Blutzucker, 14 Tage", "1 Uhr: Median 120, 2 Werte"],
+            ["0 Uhr:", "2 Uhr:"], zeilen=["1 Uhr: Median 120, 2 Werte chart"])
+    schritt("Right to an hour without values", "Right", ["2 Uhr: keine Werte"], ["1 Uhr:"], einmal=["2 Uhr:"])
+    schritt("Escape, back from the profile", "Escape", ["Tag:", "Fr., 02. Jänner 2015", "Tag 3 von 3"], [])
 except SystemExit:
     pass
 finally:
@@ -237,4 +265,4 @@ if fehler:
     print("program output:\n%s" % protokoll.read())
     sys.exit(1)
 print("PASS: every jump is said with the box's label, its value and the position, without edit noise; "
-      "the date dialog says its parts and dates; the evaluation is read from its first line; the course says its days; a save is confirmed in speech and Braille; the import is said from its file to the imported day")
+      "the date dialog says its parts and dates; the evaluation is read from its first line; the course says its days, the day profile its hours; a save is confirmed in speech and Braille; the import is said from its file to the imported day")

@@ -153,6 +153,8 @@ public:
             return F.ZeitraumForm();
         else if constexpr (std::is_same_v<T, TVerlaufForm>)
             return F.VerlaufForm();
+        else if constexpr (std::is_same_v<T, TTagesprofilForm>)
+            return F.TagesprofilForm();
         else
             return F.HintergrundForm();
     }

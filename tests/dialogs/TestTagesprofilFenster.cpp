@@ -366,16 +366,27 @@ private Q_SLOTS:
         QVERIFY2(AchseLaenge > Schirm.width() / 3, qPrintable(u"axis %1 px"_s.arg(AchseLaenge)));
         const int x = AchseLinks + int(8.5 * AchseLaenge / 24);
         QList<int> Helligkeiten;  // the distinct shades from the top down, each at least 3 px
+        QList<QColor> Farben;  // and their colours
+        QColor Median;
         int Dick = 0;
         for (int y = 0, Lauf = 0, LaufDunkel = 0, Letzte = -1; y < AchseY - 2; ++y) {
-            const int L = Schirm.pixelColor(x, y).lightness();
+            const QColor C = Schirm.pixelColor(x, y);
+            const int L = C.lightness();
             LaufDunkel = L < 60 ? LaufDunkel + 1 : 0;
+            if (LaufDunkel == 3)
+                Median = C;
             Dick = std::max(Dick, LaufDunkel);
             Lauf = std::abs(L - Letzte) <= 2 ? Lauf + 1 : 0;
             Letzte = L;
-            if (Lauf == 3 && L >= 60 && L < 250 && !Helligkeiten.contains(L))
+            if (Lauf == 3 && L >= 60 && L < 250 && !Helligkeiten.contains(L)) {
                 Helligkeiten << L;
+                Farben << C;
+            }
         }
+        // The median stands out from every shade it crosses, the darkest band included.
+        for (const QColor& F : std::as_const(Farben))
+            QVERIFY2(Kontrast(Median, F) >= 4.5,
+                     qPrintable(u"median %1 on %2: %3 : 1"_s.arg(Median.name(), F.name()).arg(Kontrast(Median, F))));
         QVERIFY2(Dick >= 3, qPrintable(u"median %1 px"_s.arg(Dick)));
         // Target band, 5–95 %, 25–75 %: three shades, the middle half the darkest.
         QVERIFY2(Helligkeiten.size() >= 3, qPrintable(u"shades %1"_s.arg(Helligkeiten.size())));

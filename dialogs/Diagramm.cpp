@@ -3,7 +3,9 @@
 #include "LuLayout.h"
 #include "Zahltext.h"
 
+#include <QFontMetrics>
 #include <QLocale>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -71,4 +73,92 @@ QString Skalentext(double AWert, double ASchritt)
         Stellen
             = std::clamp(int(std::floor(std::log10(std::abs(AWert))) - std::floor(std::log10(ASchritt))) + 1, 3, 17);
     return Deutsch.toString(AWert, 'g', Stellen);
+}
+
+namespace {
+
+// A limit's label: whole, or with the one decimal of a mmol/L limit.
+QString Grenztext(double AWert)
+{
+    return Skalentext(AWert, AWert == std::floor(AWert) ? 1 : 0.1);
+}
+
+}
+
+TWertachse WertachseLegen(const QFontMetrics& AMetrik, const QRect& ARect, int ARand, double AMin, double AMax,
+                          const std::optional<std::pair<double, double>>& ABand)
+{
+    const int Zeile = AMetrik.height();
+    TWertachse A;
+    const int HoeheOhneAchse = ARect.height() - 2 * ARand - Zeile - ARand;
+    const int Hoechstens = std::clamp(HoeheOhneAchse / (2 * Zeile), 1, 1000);
+    // Halved first: the span of two values near the largest double is no double.
+    A.Schritt = RunderSchritt((AMax / 2 - AMin / 2) * 2, Hoechstens);
+    A.Werte = Skalenwerte(AMin, AMax, A.Schritt, Hoechstens);
+    int LinksBreite = 0;
+    for (double W : std::as_const(A.Werte))
+        LinksBreite = std::max(LinksBreite, AMetrik.horizontalAdvance(Skalentext(W, A.Schritt)));
+    if (3 * (2 * ARand + LinksBreite) > ARect.width()) {
+        A.Werte.clear();
+        LinksBreite = 0;
+    }
+    int RechtsBreite = 0;
+    if (ABand) {
+        for (double W : {ABand->first, ABand->second})
+            RechtsBreite = std::max(RechtsBreite, AMetrik.horizontalAdvance(Grenztext(W)));
+    }
+    A.Flaeche = QRect(ARect.left() + ARand + LinksBreite + ARand, ARect.top() + ARand + Zeile / 2,
+                      ARect.width() - 3 * ARand - LinksBreite - (ABand ? RechtsBreite + 2 * ARand : ARand),
+                      HoeheOhneAchse - Zeile / 2);
+    return A;
+}
+
+bool LabelFrei(const QRect& ARect, const QList<QRect>& ALabels, const QRect& ALabel)
+{
+    return ARect.contains(ALabel)
+        && std::none_of(ALabels.begin(), ALabels.end(), [&ALabel](const QRect& L) { return L.intersects(ALabel); });
+}
+
+void BandgrenzenMalen(QPainter& AMaler, const QFontMetrics& AMetrik, const QRect& ARect, const TWertachse& AAchse,
+                      std::pair<double, double> ABand, double AMin, double AMax,
+                      const std::function<double(double)>& AY, const QColor& AFarbe, int ARand, QList<QRect>& ALabels)
+{
+    const QRect& F = AAchse.Flaeche;
+    const int Zeile = AMetrik.height();
+    AMaler.setPen(QPen(AFarbe, 1, Qt::DashLine));
+    for (double W : {ABand.second, ABand.first}) {
+        if (W < AMin || W > AMax)
+            continue;
+        AMaler.drawLine(QPointF(F.left(), AY(W)), QPointF(F.right(), AY(W)));
+        const QString T = Grenztext(W);
+        const QRect R(F.right() + 2 * ARand, int(AY(W)) - Zeile / 2, AMetrik.horizontalAdvance(T), Zeile);
+        // Where the band is lower than two lines, its upper limit alone is labelled.
+        if (!LabelFrei(ARect, ALabels, R))
+            continue;
+        AMaler.setPen(AFarbe);
+        AMaler.drawText(R, Qt::AlignLeft | Qt::AlignVCenter, T);
+        AMaler.setPen(QPen(AFarbe, 1, Qt::DashLine));
+        ALabels << R;
+    }
+}
+
+void WertachseMalen(QPainter& AMaler, const QFontMetrics& AMetrik, const QRect& ARect, const TWertachse& AAchse,
+                    const std::function<double(double)>& AY, const QColor& AFarbe, int ARand, int ALinie,
+                    QList<QRect>& ALabels)
+{
+    const QRect& F = AAchse.Flaeche;
+    const int Zeile = AMetrik.height();
+    AMaler.setPen(QPen(AFarbe, std::max(1, ALinie / 2)));
+    AMaler.drawLine(F.bottomLeft(), F.topLeft());
+    AMaler.drawLine(F.bottomLeft(), F.bottomRight());
+    for (double W : AAchse.Werte) {
+        const QString T = Skalentext(W, AAchse.Schritt);
+        const int Mitte = int(std::lround(AY(W)));
+        const QRect R(F.left() - ARand - AMetrik.horizontalAdvance(T), Mitte - Zeile / 2, AMetrik.horizontalAdvance(T),
+                      Zeile);
+        if (!LabelFrei(ARect, ALabels, R))
+            continue;
+        AMaler.drawText(R, Qt::AlignRight | Qt::AlignVCenter, T);
+        ALabels << R;
+    }
 }

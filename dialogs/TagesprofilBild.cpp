@@ -21,10 +21,7 @@ QList<QRect> TagesprofilMalen(QPainter& AMaler, const QRect& ARect, const TTages
 {
     QList<QRect> Labels;
     // A label is drawn only where it stays inside and covers no other.
-    const auto Frei = [&](const QRect& R) {
-        return ARect.contains(R)
-            && std::none_of(Labels.begin(), Labels.end(), [&R](const QRect& L) { return L.intersects(R); });
-    };
+    const auto Frei = [&](const QRect& R) { return LabelFrei(ARect, Labels, R); };
     AMaler.save();
     AMaler.setRenderHint(QPainter::Antialiasing, true);
     AMaler.fillRect(ARect, AHintergrund);
@@ -41,28 +38,8 @@ QList<QRect> TagesprofilMalen(QPainter& AMaler, const QRect& ARect, const TTages
     }
     const std::optional<std::pair<double, double>> Band = Zielbereich(AProfil.Art);
 
-    // The value axis: as many labels as fit one above the other with a line's room between them.
-    const int HoeheOhneAchse = ARect.height() - 2 * Rand - Zeile - Rand;
-    const int Hoechstens = std::clamp(HoeheOhneAchse / (2 * Zeile), 1, 1000);
-    const double Schritt = RunderSchritt(Max - Min, Hoechstens);
-    QList<double> Werte = Skalenwerte(Min, Max, Schritt, Hoechstens);
-    int LinksBreite = 0;
-    for (double W : Werte)
-        LinksBreite = std::max(LinksBreite, M.horizontalAdvance(Skalentext(W, Schritt)));
-    // Labels that would leave the picture less than two thirds of the width are left off.
-    if (3 * (2 * Rand + LinksBreite) > ARect.width()) {
-        Werte.clear();
-        LinksBreite = 0;
-    }
-    const auto Grenztext = [](double W) { return Skalentext(W, W == std::floor(W) ? 1 : 0.1); };
-    int RechtsBreite = 0;
-    if (Band) {
-        for (double W : {Band->first, Band->second})
-            RechtsBreite = std::max(RechtsBreite, M.horizontalAdvance(Grenztext(W)));
-    }
-    const QRect Flaeche(ARect.left() + Rand + LinksBreite + Rand, ARect.top() + Rand + Zeile / 2,
-                        ARect.width() - 3 * Rand - LinksBreite - (Band ? RechtsBreite + 2 * Rand : Rand),
-                        HoeheOhneAchse - Zeile / 2);
+    const TWertachse Achse = WertachseLegen(M, ARect, Rand, Min, Max, Band);
+    const QRect& Flaeche = Achse.Flaeche;
     if (Flaeche.width() < 1 || Flaeche.height() < 1) {
         AMaler.restore();
         return Labels;
@@ -115,37 +92,11 @@ QList<QRect> TagesprofilMalen(QPainter& AMaler, const QRect& ARect, const TTages
     BandMalen([](const TProfilStunde& S) { return S.P25; }, [](const TProfilStunde& S) { return S.P75; },
               InnererAnteil);
 
-    if (Band) {
-        AMaler.setPen(QPen(Farbe, 1, Qt::DashLine));
-        for (double W : {Band->second, Band->first}) {
-            if (W < Min || W > Max)
-                continue;
-            AMaler.drawLine(QPointF(Flaeche.left(), Y(W)), QPointF(Flaeche.right(), Y(W)));
-            const QString T = Grenztext(W);
-            const QRect R(Flaeche.right() + 2 * Rand, int(Y(W)) - Zeile / 2, M.horizontalAdvance(T), Zeile);
-            // Where the band is lower than two lines, its upper limit alone is labelled.
-            if (!Frei(R))
-                continue;
-            AMaler.setPen(Farbe);
-            AMaler.drawText(R, Qt::AlignLeft | Qt::AlignVCenter, T);
-            AMaler.setPen(QPen(Farbe, 1, Qt::DashLine));
-            Labels << R;
-        }
-    }
+    if (Band)
+        BandgrenzenMalen(AMaler, M, ARect, Achse, *Band, Min, Max, Y, Farbe, Rand, Labels);
 
     // The axes and their labels.
-    AMaler.setPen(QPen(Farbe, std::max(1, Linie / 2)));
-    AMaler.drawLine(Flaeche.bottomLeft(), Flaeche.topLeft());
-    AMaler.drawLine(Flaeche.bottomLeft(), Flaeche.bottomRight());
-    for (double W : Werte) {
-        const QString T = Skalentext(W, Schritt);
-        const int Mitte = int(std::lround(Y(W)));
-        const QRect R(Flaeche.left() - Rand - M.horizontalAdvance(T), Mitte - Zeile / 2, M.horizontalAdvance(T), Zeile);
-        if (!Frei(R))
-            continue;
-        AMaler.drawText(R, Qt::AlignRight | Qt::AlignVCenter, T);
-        Labels << R;
-    }
+    WertachseMalen(AMaler, M, ARect, Achse, Y, Farbe, Rand, Linie, Labels);
     // The hours: every 1, 2, 3, 4, 6 or 12 hours, whichever first lets the labels stand a blank apart.
     const int Stellenbreite = M.horizontalAdvance(QStringLiteral("00")) + 2 * M.horizontalAdvance(u' ');
     int Stundenschritt = 12;

@@ -67,10 +67,7 @@ QList<QRect> VerlaufMalen(QPainter& AMaler, const QRect& ARect, const TVerlauf& 
 {
     QList<QRect> Labels;
     // A label is drawn only where it stays inside and covers no other.
-    const auto Frei = [&](const QRect& R) {
-        return ARect.contains(R)
-            && std::none_of(Labels.begin(), Labels.end(), [&R](const QRect& L) { return L.intersects(R); });
-    };
+    const auto Frei = [&](const QRect& R) { return LabelFrei(ARect, Labels, R); };
     AMaler.save();
     AMaler.setRenderHint(QPainter::Antialiasing, true);
     AMaler.fillRect(ARect, AHintergrund);
@@ -81,31 +78,12 @@ QList<QRect> VerlaufMalen(QPainter& AMaler, const QRect& ARect, const TVerlauf& 
     const int Rand = std::max(4, Zeile / 3);
     const int Linie = std::max(3, Zeile / 8);
     const int Tage = int(AVerlauf.Punkte.size());
-    const std::pair<double, double> Achse = Wertachse(AVerlauf);
-    const double Min = Achse.first, Max = Achse.second;
+    const std::pair<double, double> Grenzen = Wertachse(AVerlauf);
+    const double Min = Grenzen.first, Max = Grenzen.second;
     const std::optional<std::pair<double, double>> Band = Zielbereich(AVerlauf.Art);
 
-    // The value axis: as many labels as fit one above the other with a line's room between them.
-    const int HoeheOhneAchse = ARect.height() - 2 * Rand - Zeile - Rand;
-    const int Hoechstens = std::clamp(HoeheOhneAchse / (2 * Zeile), 1, 1000);
-    const double Schritt = RunderSchritt((Max / 2 - Min / 2) * 2, Hoechstens);
-    QList<double> Werte = Skalenwerte(Min, Max, Schritt, Hoechstens);
-    int LinksBreite = 0;
-    for (double W : Werte)
-        LinksBreite = std::max(LinksBreite, M.horizontalAdvance(Skalentext(W, Schritt)));
-    // Labels that would leave the line less than two thirds of the width are left off.
-    if (3 * (2 * Rand + LinksBreite) > ARect.width()) {
-        Werte.clear();
-        LinksBreite = 0;
-    }
-    int RechtsBreite = 0;
-    if (Band) {
-        for (double W : {Band->first, Band->second})
-            RechtsBreite = std::max(RechtsBreite, M.horizontalAdvance(Skalentext(W, W == std::floor(W) ? 1 : 0.1)));
-    }
-    const QRect Flaeche(ARect.left() + Rand + LinksBreite + Rand, ARect.top() + Rand + Zeile / 2,
-                        ARect.width() - 3 * Rand - LinksBreite - (Band ? RechtsBreite + 2 * Rand : Rand),
-                        HoeheOhneAchse - Zeile / 2);
+    const TWertachse Achse = WertachseLegen(M, ARect, Rand, Min, Max, Band);
+    const QRect& Flaeche = Achse.Flaeche;
     if (Flaeche.width() < 1 || Flaeche.height() < 1) {
         AMaler.restore();
         return Labels;
@@ -124,36 +102,11 @@ QList<QRect> VerlaufMalen(QPainter& AMaler, const QRect& ARect, const TVerlauf& 
         const double Unten = Y(std::max(Band->first, Min));
         AMaler.fillRect(QRectF(Flaeche.left(), Oben, Flaeche.width(), Unten - Oben),
                         Mischung(Farbe, AHintergrund, 0.18));
-        AMaler.setPen(QPen(Farbe, 1, Qt::DashLine));
-        for (double W : {Band->second, Band->first}) {
-            if (W < Min || W > Max)
-                continue;
-            AMaler.drawLine(QPointF(Flaeche.left(), Y(W)), QPointF(Flaeche.right(), Y(W)));
-            const QString T = Skalentext(W, W == std::floor(W) ? 1 : 0.1);
-            const QRect R(Flaeche.right() + 2 * Rand, int(Y(W)) - Zeile / 2, M.horizontalAdvance(T), Zeile);
-            // Where the band is lower than two lines, its upper limit alone is labelled.
-            if (!Frei(R))
-                continue;
-            AMaler.setPen(Farbe);
-            AMaler.drawText(R, Qt::AlignLeft | Qt::AlignVCenter, T);
-            AMaler.setPen(QPen(Farbe, 1, Qt::DashLine));
-            Labels << R;
-        }
+        BandgrenzenMalen(AMaler, M, ARect, Achse, *Band, Min, Max, Y, Farbe, Rand, Labels);
     }
 
     // The axes and their labels.
-    AMaler.setPen(QPen(Farbe, std::max(1, Linie / 2)));
-    AMaler.drawLine(Flaeche.bottomLeft(), Flaeche.topLeft());
-    AMaler.drawLine(Flaeche.bottomLeft(), Flaeche.bottomRight());
-    for (double W : Werte) {
-        const QString T = Skalentext(W, Schritt);
-        const int Mitte = int(std::lround(Y(W)));
-        const QRect R(Flaeche.left() - Rand - M.horizontalAdvance(T), Mitte - Zeile / 2, M.horizontalAdvance(T), Zeile);
-        if (!Frei(R))
-            continue;
-        AMaler.drawText(R, Qt::AlignRight | Qt::AlignVCenter, T);
-        Labels << R;
-    }
+    WertachseMalen(AMaler, M, ARect, Achse, Y, Farbe, Rand, Linie, Labels);
     // The days: "dd.MM." under every so many days that the labels stand a blank apart.
     const int Datumsbreite = M.horizontalAdvance(QStringLiteral("00.00.")) + M.horizontalAdvance(u' ') * 2;
     const int Platz = std::max(1, Flaeche.width() / Datumsbreite);

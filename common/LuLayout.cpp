@@ -10,7 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
@@ -215,4 +217,23 @@ void DialogPlatzieren(QWidget* AFenster)
     const int Oben = std::max(0, (Schirm.height() - Rahmen.height()) / 2 - 1);
     const int Links = std::max(0, (Schirm.width() - Rahmen.width()) / 2 - 1);
     AFenster->move(Schirm.left() + Links, Schirm.top() + Oben);
+}
+
+void RollendLegen(QWidget* ADialog, QScrollArea* ARollen, QWidget* AInhalt, int ABreite, int AMindestHoehe,
+                  const std::function<int(int)>& ALegen, QWidget* AOk, QWidget* AAbbrechen, int AKnopfAbstand)
+{
+    const int Knopfteil = ZeilenAbstand + AOk->height() + DialogRand;
+    const int Sichtbar = std::max(AMindestHoehe, VerfuegbareHoehe(ADialog) - Knopfteil);
+    int Innen = ABreite;
+    int Hoehe = ALegen(Innen);
+    if (Hoehe > Sichtbar) {
+        Innen = ABreite - ADialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ARollen);
+        Hoehe = ALegen(Innen);
+    }
+    AInhalt->setFixedSize(Innen, Hoehe);
+    ARollen->setGeometry(0, 0, ABreite, std::min(Hoehe, Sichtbar));
+    const int KnopfOben = ARollen->height() + ZeilenAbstand;
+    AOk->move(AKnopfAbstand, KnopfOben);
+    AAbbrechen->move(2 * AKnopfAbstand + AOk->width(), KnopfOben);
+    ADialog->setFixedSize(ABreite, KnopfOben + AOk->height() + DialogRand);
 }

@@ -8,10 +8,12 @@
 #include <QColor>
 #include <QString>
 #include <array>
+#include <functional>
 #include <initializer_list>
 
 class QFont;
 class QLabel;
+class QScrollArea;
 class QWidget;
 
 enum class TSteuerArt { Edit, Knopf, Statusleiste, Kontrollkaestchen, Sonstige };
@@ -92,6 +94,13 @@ int Gekappt(const QWidget* AFenster, int AWunsch, int AUebrigeHoehe, int AMindes
 
 // The client width a window can have on its screen: the screen's width less the frame.
 int VerfuegbareBreite(const QWidget* AFenster);
+
+// A dialog of rows that may be taller than its screen, ABreite wide: ALegen places the rows inside
+// AInhalt for an inner width and gives their height; they scroll in ARollen, with room for the scroll
+// bar only where they do not fit (at least AMindestHoehe shows), and the two buttons stand below,
+// AKnopfAbstand apart. The dialog takes its fixed size.
+void RollendLegen(QWidget* ADialog, QScrollArea* ARollen, QWidget* AInhalt, int ABreite, int AMindestHoehe,
+                  const std::function<int(int)>& ALegen, QWidget* AOk, QWidget* AAbbrechen, int AKnopfAbstand);
 
 // Dialogs and the report view: centred on the whole screen, one pixel up and
 // left, never beyond the top or left edge.

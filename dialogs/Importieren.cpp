@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -270,21 +269,8 @@ void TImportForm::SchalterEinrichten()
             Reihe(Z.Label, Z.Feld, Z.Hinweis);
         return Oben - ZeilenAbstand + DialogRand;
     };
-    const int Knopfteil = ZeilenAbstand + OkKnopf->height() + DialogRand;
-    const int Sichtbar = std::max(Zeilenhoehe, VerfuegbareHoehe(this) - Knopfteil);
-    int Innen = Breite;
-    int Hoehe = Legen(Innen);
-    if (Hoehe > Sichtbar) {
-        Innen = Breite - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FRollen);
-        Hoehe = Legen(Innen);
-    }
-    FInhalt->setFixedSize(Innen, Hoehe);
-    FRollen->setGeometry(0, 0, Breite, std::min(Hoehe, Sichtbar));
-    const int KnopfOben = FRollen->height() + ZeilenAbstand;
-    const int B = KnopfAbstand(this, OkKnopf->width(), 2, OkKnopf->width() / 2);
-    OkKnopf->move(B, KnopfOben);
-    AbbrechenKnopf->move(2 * B + OkKnopf->width(), KnopfOben);
-    setFixedSize(Breite, KnopfOben + OkKnopf->height() + DialogRand);
+    RollendLegen(this, FRollen, FInhalt, Breite, Zeilenhoehe, Legen, OkKnopf, AbbrechenKnopf,
+                 KnopfAbstand(this, OkKnopf->width(), 2, OkKnopf->width() / 2));
     FensterEinrichten();
 }
 

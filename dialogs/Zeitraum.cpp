@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -251,20 +250,7 @@ void TZeitraumForm::SchalterEinrichten()
         Reihe(ArtLabel, Art, Kombihoehe);
         return Oben - ZeilenAbstand + DialogRand;
     };
-    const int Knopfteil = ZeilenAbstand + OkKnopf->height() + DialogRand;
-    const int Sichtbar = std::max(Zeile, VerfuegbareHoehe(this) - Knopfteil);
-    int Innen = Breite;
-    int Hoehe = Legen(Innen);
-    if (Hoehe > Sichtbar) {
-        Innen = Breite - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FRollen);
-        Hoehe = Legen(Innen);
-    }
-    FInhalt->setFixedSize(Innen, Hoehe);
-    FRollen->setGeometry(0, 0, Breite, std::min(Hoehe, Sichtbar));
-    const int KnopfOben = FRollen->height() + ZeilenAbstand;
-    OkKnopf->move(B, KnopfOben);
-    AbbrechenKnopf->move(2 * B + OkKnopf->width(), KnopfOben);
-    setFixedSize(Breite, KnopfOben + OkKnopf->height() + DialogRand);
+    RollendLegen(this, FRollen, FInhalt, Breite, Zeile, Legen, OkKnopf, AbbrechenKnopf, B);
     FensterEinrichten();
 }
 

@@ -24,6 +24,9 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#ifdef Q_OS_UNIX
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -385,19 +388,30 @@ bool SpitzeZuruecksetzen()
 }
 
 // In a fresh child: the diary loaded, then the file read and merged as the command does it. The
-// memory the loaded diary holds, and the peak during reading and merging.
+// memory the loaded diary holds, and the peak during reading and merging. A day's export of the
+// same format is imported first into an empty diary, so that the program's code and the
+// libraries' first use are resident already, as after the import dialog: the peak is the data's.
 struct TSpeicher {
     long Tagebuch = -1;
     long Gelesen = -1;  // the peak until the readings are there
     long Spitze = -1;
 };
-TSpeicher ImportSpeicher(const QString& AExport)
+TSpeicher ImportSpeicher(int AFormat, int ATage)
 {
     return ImKind(
-        [&AExport] {
+        [AFormat, ATage] {
             TDaten D = TagebuchGeladen();
             const QList<TFeldart> A = Arten();
             const TImportZuordnung Z = Vorauswahl(Feldnamen(), A);
+            {
+                TDaten Leer;
+                Leer.Felder = D.Felder;
+                Uebernehmen(Leer, ExportGelesen(Exportdatei(AFormat, 1)), Z, A);
+            }
+            const QString& AExport = Exportdatei(AFormat, ATage);
+            // Freed memory handed back, so that the import cannot hide in what the parent and the
+            // loading left free.
+            malloc_trim(0);
             TSpeicher M;
             if (!SpitzeZuruecksetzen())
                 return M;
@@ -434,7 +448,7 @@ int main(int argc, char** argv)
             for (const int Tage : {92, 365}) {
                 const QString& Pfad = Exportdatei(Format, Tage);
                 const double Mb = double(QFile(Pfad).size()) / (1 << 20);
-                const TSpeicher M = ImportSpeicher(Pfad);
+                const TSpeicher M = ImportSpeicher(Format, Tage);
                 if (M.Tagebuch < 0 || M.Spitze < 0) {
                     std::printf("%s, %d days: not measured\n", Formatnamen[Format], Tage);
                     Fehler = true;

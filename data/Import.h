@@ -11,7 +11,7 @@
 #include <vector>
 
 // The kinds of reading an export holds, in the order the import dialog lists them.
-enum class TImportArt { Sensor, Scan, Streifen, InsulinSchnell, InsulinLang, Kohlenhydrate, Keton, Notiz };
+enum class TImportArt : quint8 { Sensor, Scan, Streifen, InsulinSchnell, InsulinLang, Kohlenhydrate, Keton, Notiz };
 inline constexpr TImportArt AlleImportarten[]
     = {TImportArt::Sensor,      TImportArt::Scan,          TImportArt::Streifen, TImportArt::InsulinSchnell,
        TImportArt::InsulinLang, TImportArt::Kohlenhydrate, TImportArt::Keton,    TImportArt::Notiz};
@@ -23,20 +23,20 @@ QString ImportartText(TImportArt AArt);
 bool IstGlukose(TImportArt AArt);
 
 // A reading beyond the meter's range, which the diary receives as "HI" or "LO".
-enum class TGrenzwert { Keiner, Hoch, Niedrig };
+enum class TGrenzwert : quint8 { Keiner, Hoch, Niedrig };
 
 // One reading, at the wall-clock time the file gives (a time in UTC turned into the system's
 // local time of that instant).
 struct TImportWert {
     int Datum = 0;  // day number
     int Minute = 0;  // minutes after midnight, 0..1439
-    TImportArt Art = TImportArt::Notiz;
     // Glucose in mg/dL, or in mmol/L with Mmol; insulin in units; carbohydrates in grams; ketone
     // in mmol/L. Unused for a note and for a reading beyond the range.
     double Wert = 0;
+    QString Text;  // a note's text, its lines joined by LF
+    TImportArt Art = TImportArt::Notiz;
     bool Mmol = false;
     TGrenzwert Grenze = TGrenzwert::Keiner;
-    QString Text;  // a note's text, its lines joined by LF
 };
 
 // Why a file cannot be imported.

@@ -23,12 +23,13 @@ QString ImportDekodieren(const QByteArray& ABytes);
 bool ImportIstZip(QByteArrayView ABytes);
 
 // The text of the export APfad, the same as ImportDekodieren gives from all its bytes, but read in
-// pieces of AStueck bytes, so that the raw file is never held whole beside its text; a file that
+// pieces of AStueck bytes (small: its text is the bigger part of an import's memory), so that the
+// raw file is never held whole beside its text; a file that
 // turns out not to be UTF-8 is read again from its start as Windows-1252. False with the reason in
 // AFehler when the file cannot be read, refused as DateiEinlesen refuses one (above
 // ImportHoechstgroesse with ImportZuGrossText); AZip set, and nothing decoded, for a ZIP archive.
 bool ImportDateiDekodieren(const QString& APfad, QString& AText, bool& AZip, QString* AFehler,
-                           qsizetype AStueck = LeseStueck);
+                           qsizetype AStueck = LeseStueck / 4);
 
 // The delimiter of a table, ',' ';' or '\t': the one found most often outside quotes in its first
 // lines; ',' when none is.
@@ -166,14 +167,22 @@ private:
         QStringView Text;
         qsizetype Index;  // in FDatei.Werte
     };
+    // The rows whose date does not exist in one order: how many, and the one of the lowest line.
+    struct TOhne {
+        qsizetype Anzahl = 0;
+        int Zeile = 0;
+        QStringView Text;
+    };
     TImportDatei& FDatei;
     TOrtszeit FOrt;
     TTagMonatWahl FWahl;
+    // Readings with a zone, or a first or second part of three digits: they wait with their time.
     std::vector<TWartend> FWartend;
-    // The readings whose date exists in either order and has no zone: their Datum holds the date
-    // as written (Jahr * 10000 + Erster * 100 + Zweiter) until the order is known. A year of
-    // readings waits so without a copy of each row's time.
+    // All other readings of an open order: their Datum holds the date as written (Jahr * 10000 +
+    // Erster * 100 + Zweiter) until the order is known. A year of readings waits so without a copy
+    // of each row's time; of the rows that order will make unreadable only the first is kept.
     std::vector<quint32> FKurz;
+    TOhne FOhneTagZuerst, FOhneMonatZuerst;
 };
 
 // The column whose header is AName (case and surrounding spaces ignored), or whose header begins

@@ -248,6 +248,8 @@ public:
             return true;
         }
         if (!FDekodierer) {
+            if (FKopf.isEmpty() && AStueck.size() >= 4)
+                return Entscheiden(AStueck, AGroesse) && Dekodieren(AStueck.sliced(FMarke));
             FKopf.append(AStueck);
             if (FKopf.size() < 4)
                 return true;
@@ -808,8 +810,20 @@ void TImportSammler::Wert(const TZeitText& AZeit, TImportWert AWert, int AZeile,
     const auto Gibt = [&AZeit](int ATag, int AMonat) {
         return AZeit.Jahr >= 1900 && AZeit.Jahr <= 9999 && QDate::isValid(AZeit.Jahr, AMonat, ATag);
     };
-    if (!AZeit.MitZone && AZeit.Erster < 100 && AZeit.Zweiter < 100 && Gibt(AZeit.Erster, AZeit.Zweiter)
-        && Gibt(AZeit.Zweiter, AZeit.Erster)) {
+    if (!AZeit.MitZone && AZeit.Erster < 100 && AZeit.Zweiter < 100) {
+        const bool TagZuerst = Gibt(AZeit.Erster, AZeit.Zweiter), MonatZuerst = Gibt(AZeit.Zweiter, AZeit.Erster);
+        if (!TagZuerst && !MonatZuerst) {
+            Unlesbar(AZeile, AText);
+            return;
+        }
+        if (!TagZuerst || !MonatZuerst) {
+            TOhne& Ohne = TagZuerst ? FOhneMonatZuerst : FOhneTagZuerst;
+            if (Ohne.Anzahl == 0 || AZeile < Ohne.Zeile) {
+                Ohne.Zeile = AZeile;
+                Ohne.Text = AText;
+            }
+            ++Ohne.Anzahl;
+        }
         AWert.Datum = AZeit.Jahr * 10000 + AZeit.Erster * 100 + AZeit.Zweiter;
         AWert.Minute = AZeit.Minute;
         FKurz.push_back(quint32(FDatei.Werte.size()));
@@ -829,16 +843,26 @@ void TImportSammler::Abschliessen(TTagMonat ASprache, TTagMonat AAufruf)
         FWahl.Offenlassen(FDatei);
         FWartend.clear();
         FKurz.clear();
+        FOhneTagZuerst = FOhneMonatZuerst = {};
         return;
     }
     const bool TagZuerst = Folge != TTagMonat::MonatZuerst;
+    std::vector<bool> Weg;
+    if (const TOhne& Ohne = TagZuerst ? FOhneTagZuerst : FOhneMonatZuerst; Ohne.Anzahl > 0) {
+        Unlesbar(Ohne.Zeile, Ohne.Text);
+        FDatei.Unlesbar += Ohne.Anzahl - 1;
+        Weg.resize(FDatei.Werte.size());
+    }
     for (const quint32 i : FKurz) {
         TImportWert& W = FDatei.Werte[i];
         const int Erster = W.Datum / 100 % 100, Zweiter = W.Datum % 100;
-        W.Datum = DatumZuTag(QDate(W.Datum / 10000, TagZuerst ? Zweiter : Erster, TagZuerst ? Erster : Zweiter));
+        const QDate Datum(W.Datum / 10000, TagZuerst ? Zweiter : Erster, TagZuerst ? Erster : Zweiter);
+        if (Datum.isValid())
+            W.Datum = DatumZuTag(Datum);
+        else
+            Weg[i] = true;
     }
     FKurz = {};
-    std::vector<bool> Weg;
     for (const TWartend& W : FWartend) {
         const auto Zeit = ZeitAufloesen(W.Zeit, Folge, FOrt);
         if (Zeit) {

@@ -379,6 +379,11 @@ private Q_SLOTS:
         QTest::newRow("widersprüchlich: die Mehrheit gilt, der Rest ist unlesbar")
             << QStringList{u"13-01-2026 08:00"_s, u"01-14-2026 08:00"_s, u"15-01-2026 08:00"_s} << Offen << Offen
             << QStringList{u"2026-01-13 08:00"_s, u"2026-01-15 08:00"_s, u"!1:2"_s};
+        QTest::newRow("widersprüchlich, mehrere: alle gezählt, die erste genannt")
+            << QStringList{u"01-14-2026 08:00"_s, u"13-01-2026 08:00"_s, u"31-02-2025 08:00"_s,
+                           u"01-16-2026 08:00"_s, u"15-01-2026 08:00"_s, u"17-01-2026 08:00"_s}
+            << Offen << Offen
+            << QStringList{u"2026-01-13 08:00"_s, u"2026-01-15 08:00"_s, u"2026-01-17 08:00"_s, u"!3:1"_s};
         QTest::newRow("31. Februar ist unlesbar") << QStringList{u"31-02-2025 08:00"_s, u"28-02-2025 08:00"_s} << Offen
                                                   << Offen << QStringList{u"2025-02-28 08:00"_s, u"!1:1"_s};
         QTest::newRow("unlesbare Zeile zwischen wartenden: die übrigen behalten ihr Datum")

@@ -23,6 +23,8 @@ fi
 echo "Printers under Wine: $(lpstat -e 2>/dev/null | tr '\n' ' ' || true)"
 aufraeumen() {
   wineserver -k 2>/dev/null || true
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  [ -n "${ANZEIGE_DATEI:-}" ] && rm -f "$ANZEIGE_DATEI"
   [ "$(id -u)" -eq 0 ] && lpadmin -x "$DRUCKER" 2>/dev/null || true
   [ -n "${CUPSD_GESTARTET:-}" ] && pkill -x cupsd 2>/dev/null || true
 }
@@ -32,8 +34,17 @@ trap aufraeumen EXIT
 # Wine's helpers holding CTest's pipes.
 export WINEPREFIX=$BUILD/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPATH="$KIT/bin"
 export WINEARCH=win64
-unset DISPLAY
-wineserver -p 2>/dev/null || true  # one left running for this prefix serves as well
+# The UI Automation tests show real windows (Qt's platform "windows"): the Wine session gets an X
+# display of its own, on a free number, before its server and desktop start, or Wine makes its
+# desktop without one. All other tests stay offscreen.
+ANZEIGE_DATEI=$(mktemp)
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 3>"$ANZEIGE_DATEI" > /dev/null 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 100); do [ -s "$ANZEIGE_DATEI" ] && break; sleep 0.1; done
+[ -s "$ANZEIGE_DATEI" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=:$(head -n1 "$ANZEIGE_DATEI")
+wineserver -k 2>/dev/null || true  # one left running would keep a desktop without the display
+wineserver -p
 [ -f "$WINEPREFIX/system.reg" ] || wineboot --init > /dev/null 2>&1
 wine cmd /c exit > /dev/null 2>&1
 

@@ -3,6 +3,7 @@
 # the setup installed and used in a fresh Wine prefix. Called by `make windows-test` after the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+WURZEL=$PWD
 BUILD=${BUILD_WIN:-build-win}
 case $BUILD in /*) ;; *) BUILD=$PWD/$BUILD ;; esac
 KIT=${KIT:-$(sed -n 's|^Qt6_DIR:PATH=\(.*\)/lib/cmake/Qt6$|\1|p' "$BUILD/CMakeCache.txt")}
@@ -59,9 +60,16 @@ AUSGELASSEN=$(ctest -N -L '^nur-linux' | sed -n 's/^ *Test *#[0-9]*: \(.*\)$/\1/
   echo "  $t ($(ctest -N -R "^$t\$" --print-labels 2>/dev/null | sed -n 's/^  \(nur-linux.*\)$/\1/p' | tr '\n' ' '))"
 done)
 STATUS=0
+# What the UI Automation tests read, one file per window or step, for the tables of
+# docs/windows-screenreader.md (scripts/uia_tabellen.py).
+export MEROVAN_UIA_AUSGABE=$BUILD/uia-ausgabe
+rm -rf "$MEROVAN_UIA_AUSGABE"
 # One after the other: the tests share the prefix's registry key HKCU\Software\Merovan, which
 # no private home folder keeps apart as on Linux.
 ctest -j1 -LE '^nur-linux' --output-on-failure --no-tests=error || STATUS=$?
+if [ -d "$MEROVAN_UIA_AUSGABE" ]; then
+  python3 "$WURZEL/scripts/uia_tabellen.py" "$MEROVAN_UIA_AUSGABE" "$WURZEL/docs/windows-screenreader.md" || STATUS=1
+fi
 echo "Windows tests: $((ALLE - AUS)) run under Wine, $AUS left out:"
 echo "$AUSGELASSEN"
 exit $STATUS

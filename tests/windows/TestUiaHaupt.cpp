@@ -66,14 +66,31 @@ QString Dateiname(QString AText)
     return AText;
 }
 
-// The walk's time, as "Fenster | Elemente | Mikrosekunden", for the docs' table of walks.
-void ZeitNotieren(const QString& AFenster, qsizetype AElemente)
+QStringList Zeilen(const QList<TUiaElement>& AElemente)
 {
-    qInfo("UIA: %s, %lld elements in %lld us", qPrintable(AFenster), qlonglong(AElemente),
+    QStringList Liste;
+    for (const TUiaElement& E : AElemente)
+        Liste << E.Zeile();
+    return Liste;
+}
+
+// What a step handed over, for the docs' generated tables: a file named after AArt and the data
+// row, its title the first line.
+void Ausgeben(const QString& AArt, const QStringList& AZeilen)
+{
+    const QString Titel = (AArt + u' ' + QString::fromUtf8(QTest::currentDataTag())).trimmed();
+    TUiaBaum::Ausgeben(Dateiname(Titel) + u".txt"_s, QStringList{u"# "_s + Titel} + AZeilen);
+}
+
+// The walk's time, as "Fenster | Elemente | Mikrosekunden", for the docs' table of walks.
+void ZeitNotieren(const QString& AArt, qsizetype AElemente)
+{
+    const QString Titel = (AArt + u' ' + QString::fromUtf8(QTest::currentDataTag())).trimmed();
+    qInfo("UIA: %s, %lld elements in %lld us", qPrintable(Titel), qlonglong(AElemente),
           qlonglong(TUiaBaum::LetzteDauer()));
     TUiaBaum::Ausgeben(
-        u"zeit-"_s + Dateiname(AFenster) + u".txt"_s,
-        {AFenster + u" | "_s + QString::number(AElemente) + u" | "_s + QString::number(TUiaBaum::LetzteDauer())});
+        u"zeit-"_s + Dateiname(Titel) + u".txt"_s,
+        {Titel + u" | "_s + QString::number(AElemente) + u" | "_s + QString::number(TUiaBaum::LetzteDauer())});
 }
 
 }
@@ -157,9 +174,8 @@ private Q_SLOTS:
         QFETCH(QStringList, Felder);
         QVERIFY(Zeigen(Felder, {1, 2}, 2, 2, 1));
         const QList<TUiaElement> Baum = TUiaBaum::Elemente(F.get());
-        ZeitNotieren(u"Hauptfenster mit "_s + QString::fromUtf8(QTest::currentDataTag()), Baum.size());
-        TUiaBaum::Ausgeben(u"hauptfenster-"_s + Dateiname(QString::fromUtf8(QTest::currentDataTag())) + u".txt"_s,
-                           TUiaBaum::Zeilen(F.get()));
+        ZeitNotieren(u"Hauptfenster"_s, Baum.size());
+        Ausgeben(u"Hauptfenster"_s, Zeilen(Baum));
         QVERIFY(!Baum.isEmpty());
         QCOMPARE(Baum[0].Typ, u"Window"_s);
         QCOMPARE(Baum[0].Name, u"drei.MRV - Merovan V1.02"_s);
@@ -279,7 +295,7 @@ private Q_SLOTS:
         QList<TUiaEreignis> BeimZeigen;
         BeimNaechstenDialog([&](QWidget* ADialog) {
             Baum = TUiaBaum::Elemente(ADialog);
-            ZeitNotieren(u"Meldung "_s + QString::fromUtf8(QTest::currentDataTag()), Baum.size());
+            ZeitNotieren(u"Meldung"_s, Baum.size());
             Fokus = TUiaBaum::Fokus(ADialog);
             BeimZeigen = Ereignisse.Bisher();
             QTest::keyClick(ADialog, Qt::Key(Antwort), Qt::KeyboardModifiers(AntwortModifier));
@@ -287,13 +303,7 @@ private Q_SLOTS:
         QTest::keyClick(Vorher, Qt::Key(Taste), Qt::KeyboardModifiers(Modifier));
         QTRY_COMPARE(OffeneDialogAntworten(), 0);
         Ereignisse.Ende();
-        TUiaBaum::Ausgeben(
-            u"meldung-"_s + Dateiname(QString::fromUtf8(QTest::currentDataTag())) + u".txt"_s, QStringList{} << [&] {
-                QStringList Z;
-                for (const TUiaElement& E : Baum)
-                    Z << E.Zeile();
-                return Z;
-            }() << u"Fokus | "_s + Fokus.Zeile() << TUiaEreignisse::Zeilen(BeimZeigen));
+        Ausgeben(u"Meldung"_s, Zeilen(Baum) << u"Fokus | "_s + Fokus.Zeile() << TUiaEreignisse::Zeilen(BeimZeigen));
 
         QVERIFY(!Baum.isEmpty());
         QCOMPARE(Baum[0].Typ, u"Window"_s);
@@ -338,11 +348,7 @@ private Q_SLOTS:
         const QList<TUiaEreignis> Liste = Ereignisse.Ende();
         const QList<TUiaElement> Baum = TUiaBaum::Elemente(F.get());
         ZeitNotieren(u"Hauptfenster nach dem Speichern"_s, Baum.size());
-        QStringList Ausgabe = TUiaEreignisse::Zeilen(Liste);
-        for (const TUiaElement& E : Baum) {
-            Ausgabe << E.Zeile();
-        }
-        TUiaBaum::Ausgeben(u"speichern.txt"_s, Ausgabe);
+        Ausgeben(u"Speichern"_s, TUiaEreignisse::Zeilen(Liste) << Zeilen(Baum));
 
         QList<TUiaEreignis> Mitteilungen;
         for (const TUiaEreignis& E : Liste) {
@@ -435,8 +441,7 @@ private Q_SLOTS:
         QTest::qWait(50);  // what else follows the arrival
         const QList<TUiaEreignis> Liste = Ereignisse.Ende();
         const TUiaElement Fokus = TUiaBaum::Fokus(F.get());
-        TUiaBaum::Ausgeben(u"sprung-"_s + Dateiname(QString::fromUtf8(QTest::currentDataTag())) + u".txt"_s,
-                           TUiaEreignisse::Zeilen(Liste) << u"Fokus danach | "_s + Fokus.Zeile());
+        Ausgeben(u"Sprung"_s, TUiaEreignisse::Zeilen(Liste) << u"Fokus danach | "_s + Fokus.Zeile());
 
         QList<TUiaEreignis> Fokusse;
         for (const TUiaEreignis& E : Liste) {

@@ -107,7 +107,7 @@ class TestUiaHaupt : public QObject {
 
     QString Tagebuch() const { return FOrdner.filePath(u"drei.MRV"_s); }
 
-    // Shows the window, the first-run question answered "Nein" by its key (Meldungen reads it), then
+    // Shows the window, the first-run question answered "Nein" by its key (Meldungen reads that box), then
     // the diary "drei.MRV" of AFelder and days of AEintraege entries at ATag/AEintrag, the focus
     // arrived in row AFokus (0 the date line, 1 the first field).
     bool Zeigen(const QStringList& AFelder, const QList<int>& AEintraege, int ATag, int AEintrag, int AFokus,

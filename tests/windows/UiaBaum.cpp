@@ -152,10 +152,10 @@ TUiaElement Lesen(IRawElementProviderSimple* AElement, int ATiefe)
     if (SUCCEEDED(AElement->GetPatternProvider(WertmusterId, &Muster)) && Muster) {
         if (auto* Wert = Abfragen<IValueProvider>(Muster, IidWert)) {
             E.WertmusterS = true;
-            BSTR Text = nullptr;
-            if (SUCCEEDED(Wert->get_Value(&Text)))
-                E.Wert = Zeichenkette(Text);
-            SysFreeString(Text);
+            BSTR Inhalt = nullptr;
+            if (SUCCEEDED(Wert->get_Value(&Inhalt)))
+                E.Wert = Zeichenkette(Inhalt);
+            SysFreeString(Inhalt);
             BOOL NurLesenS = FALSE;
             if (SUCCEEDED(Wert->get_IsReadOnly(&NurLesenS)))
                 E.NurLesenS = NurLesenS != FALSE;

@@ -219,6 +219,22 @@ private:
 
 void Verwerfen(QAccessibleEvent*) {}
 
+// Qt's window for a widget tells of its state "active" on focus-out as on focus-in, while the
+// application still counts it active. Over UI Automation a message box opening then raised
+// WindowOpened for the main window and a FocusChanged for the box being left, before the focus on
+// the box's button. Its focus-out does nothing else, so it is not delivered (Windows only: Orca is
+// tested with the event as it is).
+class TFensterAbschied : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* AObjekt, QEvent* AEvent) override
+    {
+        return AEvent->type() == QEvent::FocusOut && AObjekt->isWindowType() && AObjekt->inherits("QWidgetWindow");
+    }
+};
+
 void FokusMelden(QWidget* AWidget)
 {
     if (!AWidget->hasFocus())
@@ -236,6 +252,8 @@ void FokusMelden(QWidget* AWidget)
 void ZugangEinrichten()
 {
     QAccessible::installFactory(Fabrik);
+    if (!NurOrca && qApp)
+        qApp->installEventFilter(new TFensterAbschied(qApp));
 }
 
 void AnkunftsauswahlVerschweigen(QLineEdit* AEdit)

@@ -47,6 +47,9 @@ TForm1::TForm1(const QString& AStartDatei)
     FRollen->setObjectName(QStringLiteral("Rollen"));
     FRollen->setFrameShape(QFrame::NoFrame);
     FRollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab after the comment button stopped on the scroll area, an element without a name; the rows
+    // scroll with the focus (ZeileZeigen), so it needs none of its own.
+    FRollen->setFocusPolicy(Qt::NoFocus);
     FRollen->setWidget(FClient);
     FFokusUhr.setSingleShot(true);
     FFokusUhr.setInterval(10);

@@ -255,8 +255,9 @@ def erzeugen(dateien, zeiten):
            "column \"NVDA will read\" follows section 0. Values: «…».", ""]
     if zeiten:
         aus += ["### 5.1 The walks", ""]
+        # Coarse, so that the committed tables change only when the trees do.
         aus += tabelle(["Window", "Elements checked", "Walk (ms)"],
-                       [[f, n, "%.2f" % (us / 1000)] for f, n, us in zeiten])
+                       [[f, n, "< 1" if us < 1000 else "%d" % round(us / 1000)] for f, n, us in zeiten])
         aus.append("")
     aus += ["### 5.2 Where NVDA gets something else than Orca", ""]
     aus += tabelle(["Where", "Linux (AT-SPI, Orca)", "UI Automation (Qt 6.4.2)", "NVDA will read", "Why"],

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <optional>
 
 TZeilenZugang::TZeilenZugang(QLineEdit* AEdit)
     : QAccessibleWidget(AEdit, QAccessible::EditableText)
@@ -297,6 +299,55 @@ void ZeileMelden(QAbstractItemView* AListe)
 bool ZeileVerborgen(const QAbstractItemView* AListe)
 {
     return !AListe->isVisible();
+}
+
+void ZeileNurImFokus(QAbstractItemView* AListe)
+{
+    QItemSelectionModel* Auswahl = AListe->selectionModel();
+    if (!Auswahl)
+        return;
+    // The view's own slot, as Qt connects it, now runs quiet where the list has no focus.
+    QObject::disconnect(Auswahl, SIGNAL(currentChanged(QModelIndex, QModelIndex)), AListe,
+                        SLOT(currentChanged(QModelIndex, QModelIndex)));
+    QObject::connect(Auswahl, &QItemSelectionModel::currentChanged, AListe,
+                     [AListe](const QModelIndex& ANeu, const QModelIndex& AAlt) {
+                         std::optional<TZugangStumm> Stumm;
+                         if (!AListe->hasFocus())
+                             Stumm.emplace();
+                         QMetaObject::invokeMethod(AListe, "currentChanged", Qt::DirectConnection,
+                                                   Q_ARG(QModelIndex, ANeu), Q_ARG(QModelIndex, AAlt));
+                     });
+}
+
+void ListenBenennen(QWidget* AFenster)
+{
+    auto* Gitter = qobject_cast<QGridLayout*>(AFenster->layout());
+    if (!Gitter)
+        return;
+    for (int i = 0; i < Gitter->count(); ++i) {
+        auto* Label = qobject_cast<QLabel*>(Gitter->itemAt(i)->widget());
+        if (!Label)
+            continue;
+        int Zeile = 0, Spalte = 0, Zeilen = 0, Spalten = 0;
+        Gitter->getItemPosition(i, &Zeile, &Spalte, &Zeilen, &Spalten);
+        // The label's text as a screen reader reads a label: without the "&" of its Alt key.
+        QString Name;
+        const QString Text = Label->text();
+        for (qsizetype k = 0; k < Text.size(); ++k) {
+            if (Text.at(k) == u'&' && k + 1 < Text.size())
+                ++k;
+            Name += Text.at(k);
+        }
+        // The boxes and lists below it in its column, as the eye takes them.
+        for (int z = Zeile + Zeilen; z < Gitter->rowCount(); ++z) {
+            QLayoutItem* Darunter = Gitter->itemAtPosition(z, Spalte);
+            QWidget* W = Darunter ? Darunter->widget() : nullptr;
+            if (!qobject_cast<QAbstractItemView*>(W) && !qobject_cast<QLineEdit*>(W))
+                break;
+            if (W->accessibleName().isEmpty())
+                W->setAccessibleName(Name);
+        }
+    }
 }
 
 TAnsage::TAnsage(QWidget* AHalter, bool ANurHoerbarS)

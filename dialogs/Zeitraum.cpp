@@ -5,6 +5,7 @@
 #include "LuListBox.h"
 #include "LuUtils.h"
 #include "LuUtilsGui.h"
+#include "LuZugang.h"
 #include "Plattform.h"
 #include "TDaten.h"
 
@@ -84,8 +85,12 @@ TZeitraumForm::TZeitraumForm(QWidget* AParent)
     for (TZeitraumArt Z : AlleZeitraumarten)
         Namen << ZeitraumText(Z);
     Zeitraeume->setItems(Namen);
-    for (TFeldart F : AlleFeldarten)
-        Art->addItem(FeldartText(F));
+    {
+        // Filled unheard: UI Automation would say each first value as news.
+        TZugangStumm Stumm;
+        for (TFeldart F : AlleFeldarten)
+            Art->addItem(FeldartText(F));
+    }
     for (TDatePicker* D : {Von, Bis}) {
         D->setMinDatum(ErstesDatum);
         D->setMaxDatum(LetztesDatum);
@@ -160,6 +165,8 @@ void TZeitraumForm::FeldGewaehlt()
 {
     const int Nr = Felder->currentRow();
     const QSignalBlocker Still(Art);
+    // The box follows the list unheard: the list's line says the kind already.
+    TZugangStumm Stumm;
     Art->setEnabled(Nr >= 0);
     if (Nr >= 0)
         Art->setCurrentIndex(
@@ -172,6 +179,8 @@ void TZeitraumForm::ArtGewaehlt(int AIndex)
     if (Nr < 0 || AIndex < 0 || Nr >= FArten.size())
         return;
     FArten[Nr] = AlleFeldarten[AIndex];
+    // The list's line follows the box unheard: the box says the kind (after this, as Qt tells it).
+    TZugangStumm Stumm;
     QStringList Zeilen = Felder->Items();
     Zeilen[Nr] = FeldZeile(Nr);
     Felder->setItems(Zeilen);

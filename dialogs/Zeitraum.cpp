@@ -39,7 +39,7 @@ TZeitraumForm::TZeitraumForm(QWidget* AParent)
     , Bis(new TDatePicker(FInhalt))
     , FelderLabel(new QLabel(QStringLiteral("&Felder:"), FInhalt))
     , Felder(new TListBox(FInhalt))
-    , ArtLabel(new QLabel(QStringLiteral("&Art des Feldes:"), FInhalt))
+    , ArtLabel(new QLabel(QStringLiteral("A&rt des Feldes:"), FInhalt))  // Alt+A is "Abbrechen"
     , Art(new QComboBox(FInhalt))
     , OkKnopf(Knopf("OkKnopf"))
     , AbbrechenKnopf(Knopf("AbbrechenKnopf"))

@@ -211,6 +211,41 @@ private Q_SLOTS:
         QCOMPARE(Felderfokus, Gehoert);
     }
 
+    // Each Alt key reaches what its label or button names at the first press: two of one letter
+    // would only move the focus between them, and the screen reader names each with its key.
+    void AltTasten_data()
+    {
+        QTest::addColumn<int>("Buchstabe");
+        QTest::addColumn<QString>("Ziel");
+        QTest::addColumn<bool>("OffenS");
+        QTest::newRow("Alt+Z") << int(Qt::Key_Z) << QStringLiteral("Zeitraum") << true;
+        QTest::newRow("Alt+F") << int(Qt::Key_F) << QStringLiteral("Felder") << true;
+        QTest::newRow("Alt+R") << int(Qt::Key_R) << QStringLiteral("Art") << true;
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << QString() << false;
+    }
+    void AltTasten()
+    {
+        QFETCH(int, Buchstabe);
+        QFETCH(QString, Ziel);
+        QFETCH(bool, OffenS);
+        QString Fokus;
+        bool Offen = true;
+        const auto Wahl = Waehlen([&](QWidget* D) {
+            Tasten({Qt::Key_Tab});  // away from the period list, where Alt+Z would find the focus already
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(Buchstabe), Qt::AltModifier);
+            // A button's Alt key clicks a moment later.
+            Offen = !QTest::qWaitFor([D] { return !D->isVisible(); }, 300);
+            if (Offen)
+                Fokus = QApplication::focusWidget()->objectName();
+            if (Offen)
+                Tasten({Qt::Key_Escape});
+        });
+        QCOMPARE(Offen, OffenS);
+        QVERIFY(!Wahl);
+        if (OffenS)
+            QCOMPARE(Fokus, Ziel);
+    }
+
     // A free period: the two dates open to Tab; one that is upside down or holds no day of the
     // diary is said and the dialog stays, with the focus on "Von".
     void FreierZeitraum_data()

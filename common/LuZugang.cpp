@@ -2,9 +2,11 @@
 
 #include "Plattform.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -14,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <optional>
+#include <utility>
 
 TZeilenZugang::TZeilenZugang(QLineEdit* AEdit)
     : QAccessibleWidget(AEdit, QAccessible::EditableText)
@@ -317,6 +320,66 @@ void ZeileNurImFokus(QAbstractItemView* AListe)
                          QMetaObject::invokeMethod(AListe, "currentChanged", Qt::DirectConnection,
                                                    Q_ARG(QModelIndex, ANeu), Q_ARG(QModelIndex, AAlt));
                      });
+}
+
+namespace {
+
+// Where the "&" of a text's Alt letter stands; −1 without one ("&&" is an "&").
+qsizetype Kuerzelstelle(const QString& AText)
+{
+    for (qsizetype i = 0; i + 1 < AText.size(); ++i) {
+        if (AText.at(i) != u'&')
+            continue;
+        if (AText.at(i + 1) != u'&')
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+}
+
+void KuerzelEindeutig(QWidget* AFenster)
+{
+    // The texts that can carry an Alt letter, in the order the window made them.
+    QList<std::pair<QWidget*, QString>> Texte;
+    for (QWidget* W : AFenster->findChildren<QWidget*>()) {
+        if (auto* L = qobject_cast<QLabel*>(W); L && L->buddy())
+            Texte.append({W, L->text()});
+        else if (auto* B = qobject_cast<QAbstractButton*>(W))
+            Texte.append({W, B->text()});
+        else if (auto* G = qobject_cast<QGroupBox*>(W))
+            Texte.append({W, G->title()});
+    }
+    QString Vergeben;
+    QList<std::pair<QWidget*, QString>> Doppelte;
+    for (const auto& [W, Text] : Texte) {
+        const qsizetype Stelle = Kuerzelstelle(Text);
+        if (Stelle < 0)
+            continue;
+        const QChar Buchstabe = Text.at(Stelle + 1).toLower();
+        if (Vergeben.contains(Buchstabe))
+            Doppelte.append({W, Text});
+        else
+            Vergeben += Buchstabe;
+    }
+    for (auto [W, Text] : Doppelte) {
+        Text.remove(Kuerzelstelle(Text), 1);
+        for (qsizetype i = 0; i < Text.size(); ++i) {
+            const QChar Buchstabe = Text.at(i).toLower();
+            if (Buchstabe.isLetterOrNumber() && !Vergeben.contains(Buchstabe)) {
+                Vergeben += Buchstabe;
+                Text.insert(i, u'&');
+                break;
+            }
+        }
+        if (auto* L = qobject_cast<QLabel*>(W))
+            L->setText(Text);
+        else if (auto* B = qobject_cast<QAbstractButton*>(W))
+            B->setText(Text);
+        else if (auto* G = qobject_cast<QGroupBox*>(W))
+            G->setTitle(Text);
+    }
 }
 
 void ListenBenennen(QWidget* AFenster)

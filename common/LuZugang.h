@@ -16,6 +16,7 @@
 // | The date box speaks through a TAnsage of its own (UnsichtbareAnsage), its edits kept quiet (TZugangStumm) and its part unreported (AuswahlVerschwiegen) | the box's own edits are heard as "13 unselected 12 selected", a step's new weekday is never said, some moves say nothing | TestLuDatePicker::Ansagen, Vorlesen | a date control Orca understands, or Qt 6.8's announcements |
 // | TBerichtZugang (LuBerichtZugang.h): the report's text with "\n" for each U+2028 and its queries answered per block | Qt's own interface hands U+2028 on raw, so a page block is read as one line, and its line queries copy the whole text | TestReAnsicht::ZeileFuerZeile, Vorlesen | a QPlainTextEdit that fills one block per line in linear time |
 // | ZeileNurImFokus: a list's new current line is told as focused only while the list has the focus | Qt's QListView tells every new current line as the focus, also in a list without it: UI Automation raises FocusChanged on a line of another list (the period dialog's fields as its kind box changes, the font dialog's sizes at each step in its fonts); the line reports itself focused, so a screen reader cannot tell it from the focus | TestUiaAuswertung::Zeitraum, TestUiaEinstellungen::Hintergrund, TestUiaEinstellungen::Schriftart, TestZeitraum::FelderzeileNurImFokus | a Qt whose QListView::currentChanged asks hasFocus() |
+// | KuerzelEindeutig: an Alt letter given twice in a window moved to a letter of its own | Qt's German font dialog gives "S" to the font and the writing system and "G" to the size and to strikethrough: Alt+G reaches the size, pressed again the check box, and the screen reader names both with the same key | TestUiaEinstellungen::Schriftart | a translation of Qt whose letters are unique |
 // | ListenBenennen: Qt's font dialog's lists and boxes named by the label above them | item views take no name from a buddy label: the font dialog's lists of fonts, styles and sizes are unnamed, over AT-SPI and UI Automation alike | TestUiaEinstellungen::Schriftart | a Qt whose item views take their buddy's name |
 // | TVerlaufZugang (dialogs/VerlaufBild.cpp): the chart's day stood on as its text and at the front of its description, read afresh, without an event (off on Windows, where UI Automation passes the value on) | Qt's AT-SPI bridge passes no value on for a chart: "where am I" and the Braille line found only the chart's fixed name | TestVerlaufFenster::Gehen, Barrierefreiheit, Vorlesen | a Qt whose AT-SPI bridge passes a chart's value on |
 // clang-format on
@@ -116,6 +117,10 @@ bool ZeileVerborgen(const QAbstractItemView* AListe);
 // the program makes current in a list the user is not in is set without a word. Call it again
 // after the list gets another selection model.
 void ZeileNurImFokus(QAbstractItemView* AListe);
+
+// Where two labels, buttons or group boxes of AFenster share an Alt letter, the later one takes
+// the first letter of its text that none has: a letter twice only moves the focus between them.
+void KuerzelEindeutig(QWidget* AFenster);
 
 // For a window laid out in a grid, as Qt's font dialog: each list and box below a label in its
 // column, down to the first that is neither, named by the label, where it has no name.

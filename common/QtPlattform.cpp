@@ -208,6 +208,7 @@ bool TQtPlattform::SchriftartDialog(QWidget* AParent, TSchriftart& ASchrift)
     QFontDialog D(ASchrift.Font, Eltern);
     Stumm.reset();
     ListenBenennen(&D);
+    KuerzelEindeutig(&D);
     for (QAbstractItemView* Liste : D.findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly))
         ZeileNurImFokus(Liste);
     if (ModalZeigen(D) != QDialog::Accepted)

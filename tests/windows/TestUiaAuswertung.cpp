@@ -99,6 +99,7 @@ private Q_SLOTS:
                  (QStringList{u"List Zeitraum"_s, u"Edit Von:"_s, u"Edit Bis:"_s, u"List Felder"_s,
                               u"ComboBox Art des Feldes"_s, u"Button OK"_s, u"Button Abbrechen"_s}));
         QCOMPARE(Unbenannt(Baum), QStringList{});
+        QCOMPARE(Tastendoppel(Baum), QStringList{});
         QCOMPARE(Namen(Kinder(Baum, u"List"_s, u"Zeitraum"_s)),
                  (QStringList{u"Letzte 7 Tage"_s, u"Letzte 14 Tage"_s, u"Letzte 30 Tage"_s, u"Letzte 90 Tage"_s,
                               u"Letztes Jahr"_s, u"Alle Tage"_s, u"Frei wählen"_s}));
@@ -246,6 +247,7 @@ private Q_SLOTS:
             Fokussierbare(Baum),
             (QStringList{u"Edit "_s + Titel, u"Button Drucken..."_s, u"Button Speichern..."_s, u"Button Schließen"_s}));
         QCOMPARE(Unbenannt(Baum), QStringList{});
+        QCOMPARE(Tastendoppel(Baum), QStringList{});
         QVERIFY(!VomTyp(Baum, u"StatusBar"_s).isEmpty());
 
         QCOMPARE(Ankunft.Fokus.Name, Titel);
@@ -335,6 +337,7 @@ private Q_SLOTS:
                  (QStringList{u"Button Bild speichern..."_s, u"Button Drucken..."_s, u"Button Schließen"_s,
                               u"Custom "_s + Name}));
         QCOMPARE(Unbenannt(Baum), QStringList{});
+        QCOMPARE(Tastendoppel(Baum), QStringList{});
 
         QCOMPARE(Ankunft.Fokus.Name, Name);
         QCOMPARE(Ankunft.Fokus.Wert, Anfang);
@@ -427,6 +430,7 @@ private Q_SLOTS:
                  (QStringList{u"Edit Datei"_s, u"ComboBox Glukose vom Sensor, 2 Werte"_s, u"ComboBox Sensorwerte"_s,
                               u"Button OK"_s, u"Button Abbrechen"_s}));
         QCOMPARE(Unbenannt(Baum), QStringList{});
+        QCOMPARE(Tastendoppel(Baum), QStringList{});
 
         QCOMPARE(Ankunft.Fokus.Name, u"Datei"_s);
         QCOMPARE(Fokusfremde(Ankunft, {u"Datei"_s}), QStringList{});

@@ -111,6 +111,7 @@ private Q_SLOTS:
         QCOMPARE(Fokussierbare(Baum),
                  (QStringList{u"List Schrifthintergrund"_s, u"Button OK"_s, u"Button Abbrechen"_s}));
         QCOMPARE(Unbenannt(Baum), QStringList{});
+        QCOMPARE(Tastendoppel(Baum), QStringList{});
         // The lines in sight: Qt's navigation leaves out a line scrolled out of the list's view.
         const QStringList Farben = Namen(Kinder(Baum, u"List"_s, u"Schrifthintergrund"_s));
         QCOMPARE(Farben.mid(0, 4), (QStringList{u"Schwarz"_s, u"Weiß"_s, u"Gelb"_s, u"Blau"_s}));
@@ -191,6 +192,10 @@ private Q_SLOTS:
         QCOMPARE(Einzig(Baum, u"Edit"_s, u"Schriftart"_s).Wert, u"Liberation Sans"_s);
         QCOMPARE(Einzig(Baum, u"Edit"_s, u"Größe"_s).Wert, u"12"_s);
         QCOMPARE(Unbenannt(Baum), QStringList{});
+        // Qt's German texts give "G" to the size and to strikethrough; each has a key of its own now.
+        QCOMPARE(Einzig(Baum, u"Edit"_s, u"Größe"_s).Taste, u"Alt+G"_s);
+        QCOMPARE(Einzig(Baum, u"CheckBox"_s, u"Durchgestrichen"_s).Taste, u"Alt+D"_s);
+        QCOMPARE(Tastendoppel(Baum), QStringList{});
         QCOMPARE(Ankunft.Fokus.Typ, u"ListItem"_s);
         QCOMPARE(Ankunft.Fokus.Name, u"Liberation Sans"_s);
         QCOMPARE(Fokusfremde(Ankunft, {u"Ansicht"_s, u"Schriftart..."_s, u"Liberation Sans"_s}), QStringList{});
@@ -208,6 +213,7 @@ private Q_SLOTS:
         QCOMPARE(Farbbaum[0].Name, u"Schriftfarbe wählen"_s);
         QCOMPARE(Fokussierbare(Farbbaum), (QStringList{u"List Schriftfarbe"_s, u"Button OK"_s, u"Button Abbrechen"_s}));
         QCOMPARE(Unbenannt(Farbbaum), QStringList{});
+        QCOMPARE(Tastendoppel(Farbbaum), QStringList{});
         QCOMPARE(Farbankunft.Fokus.Name, u"Fenstertextfarbe des Systems"_s);
         QCOMPARE(Fokusfremde(Farbankunft, {u"Fenstertextfarbe des Systems"_s}), QStringList{});
         QCOMPARE(Farbankunft.Fokusnamen().last(), u"Fenstertextfarbe des Systems"_s);

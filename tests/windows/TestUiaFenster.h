@@ -13,6 +13,7 @@
 #include "UiaBaum.h"
 #include "UiaPlattform.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -255,6 +256,23 @@ protected:
                 Liste << E.Zeile();
         }
         return Liste;
+    }
+
+    // The Alt keys that name more than one element of the tree (a combo box's "Down" aside, which
+    // Qt gives every combo box), as "Alt+G: Größe, Durchgestrichen".
+    static QStringList Tastendoppel(const QList<TUiaElement>& AElemente)
+    {
+        QMap<QString, QStringList> Wer;
+        for (const TUiaElement& E : AElemente) {
+            if (E.Taste.startsWith(u"Alt+"_s))
+                Wer[E.Taste.toLower()] << E.Name;
+        }
+        QStringList Doppel;
+        for (auto i = Wer.cbegin(); i != Wer.cend(); ++i) {
+            if (i.value().size() > 1)
+                Doppel << i.key() + u": "_s + i.value().join(u", "_s);
+        }
+        return Doppel;
     }
 
     // The names of the elements a user can put the focus on, in the tree's order (the list's lines left out).

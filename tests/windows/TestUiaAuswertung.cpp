@@ -89,8 +89,8 @@ private Q_SLOTS:
         });
         QVERIFY(Zurueckgekehrt());
         const TUiaSchritt Rueckweg{TUiaBaum::Fokus(F.get()), Zurueck.Ende()};
-        Ausgeben(u"zeitraum-"_s + Titel, u"ankunft"_s, Baum, Ankunft.Ereignisse);
-        Ausgeben(u"zeitraum-"_s + Titel, u"escape"_s, Rueckweg);
+        Ausgeben(u"Zeitraum "_s + Titel, u"Ankunft"_s, Baum, Ankunft);
+        Ausgeben(u"Zeitraum "_s + Titel, u"Escape"_s, Rueckweg);
 
         QVERIFY(!Baum.isEmpty());
         QCOMPARE(Baum[0].Typ, u"Window"_s);
@@ -176,7 +176,7 @@ private Q_SLOTS:
             Baum = TUiaBaum::Elemente(D);
             Taste(Qt::Key_Escape);
         });
-        Ausgeben(u"zeitraum-auswertung"_s, QString::fromLatin1(QTest::currentDataTag()), Letzter);
+        Ausgeben(u"Zeitraum Auswertung"_s, QString::fromUtf8(QTest::currentDataTag()), Letzter);
         QCOMPARE(Letzter.Fokus.Typ, Typ);
         QCOMPARE(Letzter.Fokus.Name, Name);
         QCOMPARE(Letzter.Fokus.Wert.trimmed(), Wert);
@@ -231,9 +231,9 @@ private Q_SLOTS:
             Oeffnen(Befehl(Befehlstaste), ImBericht);
         QVERIFY(Zurueckgekehrt());
         const TUiaSchritt Rueckweg{TUiaBaum::Fokus(F.get()), Zurueck.Ende()};
-        Ausgeben(u"bericht-"_s + Titel, u"ankunft"_s, Baum, Ankunft.Ereignisse);
-        Ausgeben(u"bericht-"_s + Titel, u"pfeil-runter"_s, Zeile);
-        Ausgeben(u"bericht-"_s + Titel, u"escape"_s, Rueckweg);
+        Ausgeben(u"Bericht "_s + Titel, u"Ankunft"_s, Baum, Ankunft);
+        Ausgeben(u"Bericht "_s + Titel, u"Pfeil runter"_s, Zeile);
+        Ausgeben(u"Bericht "_s + Titel, u"Escape"_s, Rueckweg);
 
         QVERIFY(!Baum.isEmpty());
         QCOMPARE(Baum[0].Name, Titel);
@@ -322,10 +322,10 @@ private Q_SLOTS:
         });
         QVERIFY(Zurueckgekehrt());
         const TUiaSchritt Rueckweg{TUiaBaum::Fokus(F.get()), Zurueck.Ende()};
-        Ausgeben(Titel, u"ankunft"_s, Baum, Ankunft.Ereignisse);
-        Ausgeben(Titel, u"am-rand"_s, Rand);
-        Ausgeben(Titel, u"schritt"_s, Gang);
-        Ausgeben(Titel, u"escape"_s, Rueckweg);
+        Ausgeben(Titel, u"Ankunft"_s, Baum, Ankunft);
+        Ausgeben(Titel, u"Taste am Ende"_s, Rand);
+        Ausgeben(Titel, u"Schritt"_s, Gang);
+        Ausgeben(Titel, u"Escape"_s, Rueckweg);
 
         QVERIFY(!Baum.isEmpty());
         QCOMPARE(Baum[0].Name, Titel);
@@ -413,10 +413,10 @@ private Q_SLOTS:
         QVERIFY(UebernehmenS ? QTest::qWaitFor([this] { return Fokuswidget() == Feld(*F, 0); }) : Zurueckgekehrt());
         QCoreApplication::processEvents();
         const TUiaSchritt Rueckweg{TUiaBaum::Fokus(F.get()), Zurueck.Ende()};
-        Ausgeben(u"importieren"_s, u"ankunft"_s, Baum, Ankunft.Ereignisse);
-        Ausgeben(u"importieren"_s, u"tab"_s, Tab);
-        Ausgeben(u"importieren"_s, u"pfeil-runter"_s, Runter);
-        Ausgeben(u"importieren"_s, u"pfeil-hoch"_s, Hoch);
+        Ausgeben(u"Importieren"_s, u"Ankunft"_s, Baum, Ankunft);
+        Ausgeben(u"Importieren"_s, u"Tab"_s, Tab);
+        Ausgeben(u"Importieren"_s, u"Pfeil runter"_s, Runter);
+        Ausgeben(u"Importieren"_s, u"Pfeil hoch"_s, Hoch);
 
         QVERIFY(!Baum.isEmpty());
         QCOMPARE(Baum[0].Name, u"Importieren"_s);
@@ -445,14 +445,14 @@ private Q_SLOTS:
         QCOMPARE(Runter.Fokus.Wert, u"Insulin"_s);
         QCOMPARE(Hoch.Mitteilungen(), QStringList{u"Blutzucker"_s});
 
-        Ausgeben(u"importieren"_s, UebernehmenS ? u"ok"_s : u"escape"_s, Rueckweg);
+        Ausgeben(u"Importieren"_s, UebernehmenS ? u"OK"_s : u"Escape"_s, Rueckweg);
         if (!UebernehmenS) {
             QCOMPARE(THauptZugang::Daten(*F).Count(), 3);
             QCOMPARE(Rueckweg.Fokus.Name, FHauptbox);
             QCOMPARE(Rueckweg.Fokusnamen().last(), FHauptbox);
             return;
         }
-        Ausgeben(u"importieren-zusammenfassung"_s, u"ankunft"_s, Meldung, Meldungsankunft.Ereignisse);
+        Ausgeben(u"Importieren, Zusammenfassung"_s, u"Ankunft"_s, Meldung, Meldungsankunft);
         QVERIFY(!Meldung.isEmpty());
         QCOMPARE(Meldung[0].Name, u"Merovan V1.02"_s);
         QCOMPARE(Meldung[0].Wert, u"Übernommen: 2 Werte in 2 Einträgen an 1 Tag."_s);

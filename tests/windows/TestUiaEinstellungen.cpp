@@ -100,11 +100,11 @@ private Q_SLOTS:
         });
         QVERIFY(Zurueckgekehrt());
         const TUiaSchritt Rueckweg{TUiaBaum::Fokus(F.get()), Zurueck.Ende()};
-        const QString Fall = QString::fromLatin1(QTest::currentDataTag());
-        Ausgeben(u"schrifthintergrund"_s, u"ankunft"_s, Baum, Ankunft.Ereignisse);
+        const QString Fall = QString::fromUtf8(QTest::currentDataTag());
+        Ausgeben(u"Schrifthintergrund"_s, u"Ankunft"_s, Baum, Ankunft);
         if (!Gang.isEmpty())
-            Ausgeben(u"schrifthintergrund"_s, u"pfeil-runter"_s, Gang.first());
-        Ausgeben(u"schrifthintergrund"_s, Fall, Rueckweg);
+            Ausgeben(u"Schrifthintergrund"_s, u"Pfeil runter"_s, Gang.first());
+        Ausgeben(u"Schrifthintergrund"_s, Fall, Rueckweg);
 
         QVERIFY(!Baum.isEmpty());
         QCOMPARE(Baum[0].Name, u"Schrifthintergrund wählen"_s);
@@ -128,7 +128,7 @@ private Q_SLOTS:
         }
 
         if (!Frage.isEmpty()) {
-            Ausgeben(u"schrifthintergrund-kontrastfrage"_s, u"ankunft"_s, Fragebaum, Fragenankunft.Ereignisse);
+            Ausgeben(u"Schrifthintergrund, Kontrastfrage"_s, u"Ankunft"_s, Fragebaum, Fragenankunft);
             QVERIFY(!Fragebaum.isEmpty());
             QCOMPARE(Fragebaum[0].Name, u"Merovan V1.02"_s);
             QCOMPARE(Fragebaum[0].Wert, Frage);
@@ -175,13 +175,13 @@ private Q_SLOTS:
         });
         QVERIFY(Zurueckgekehrt());
         const TUiaSchritt Rueckweg{TUiaBaum::Fokus(F.get()), Zurueck.Ende()};
-        Ausgeben(u"schriftart"_s, u"ankunft"_s, Baum, Ankunft.Ereignisse);
-        Ausgeben(u"schriftart"_s, u"pfeil-runter"_s, Runter);
-        Ausgeben(u"schriftart"_s, u"alt-g"_s, Groesse);
-        Ausgeben(u"schriftart"_s, u"36-getippt"_s, Getippt);
-        Ausgeben(u"schriftfarbe"_s, u"ankunft"_s, Farbbaum, Farbankunft.Ereignisse);
-        Ausgeben(u"schriftfarbe"_s, u"pfeil-runter"_s, Farbschritt);
-        Ausgeben(u"schriftfarbe"_s, u"enter"_s, Rueckweg);
+        Ausgeben(u"Schriftart"_s, u"Ankunft"_s, Baum, Ankunft);
+        Ausgeben(u"Schriftart"_s, u"Pfeil runter"_s, Runter);
+        Ausgeben(u"Schriftart"_s, u"Alt+G"_s, Groesse);
+        Ausgeben(u"Schriftart"_s, u"36 getippt"_s, Getippt);
+        Ausgeben(u"Schriftfarbe"_s, u"Ankunft"_s, Farbbaum, Farbankunft);
+        Ausgeben(u"Schriftfarbe"_s, u"Pfeil runter"_s, Farbschritt);
+        Ausgeben(u"Schriftfarbe"_s, u"Enter"_s, Rueckweg);
 
         QVERIFY(!Baum.isEmpty());
         QCOMPARE(Baum[0].Name, u"Schriftart auswählen"_s);

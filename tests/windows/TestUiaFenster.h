@@ -88,23 +88,22 @@ protected:
         return S;
     }
 
-    // "auswertung-ankunft.txt": the tree and the events of a step, for the docs' tables.
+    // A step for the docs' generated tables (scripts/uia_tabellen.py): the file
+    // "dialog-<window>-<step>.txt", its title "# <window>: <step>", then the tree where one was
+    // walked, the focused element and the events.
     static void Ausgeben(const QString& AFenster, const QString& ASchritt, const QList<TUiaElement>& ABaum,
-                         const QList<TUiaEreignis>& AEreignisse)
+                         const TUiaSchritt& ADaten)
     {
-        QStringList Zeilen;
+        QStringList Zeilen{u"# "_s + AFenster + u": "_s + ASchritt};
         for (const TUiaElement& E : ABaum)
             Zeilen << E.Zeile();
-        const QString Name = Dateiname(AFenster) + u'-' + Dateiname(ASchritt);
-        if (!Zeilen.isEmpty())
-            TUiaBaum::Ausgeben(Name + u".txt"_s, Zeilen);
-        TUiaBaum::Ausgeben(Name + u"-ereignisse.txt"_s, TUiaEreignisse::Zeilen(AEreignisse));
+        Zeilen << u"Fokus | "_s + ADaten.Fokus.Zeile();
+        Zeilen << TUiaEreignisse::Zeilen(ADaten.Ereignisse);
+        TUiaBaum::Ausgeben(u"dialog-"_s + Dateiname(AFenster + u'-' + ASchritt) + u".txt"_s, Zeilen);
     }
-    static void Ausgeben(const QString& AFenster, const QString& ASchritt, const TUiaSchritt& ASchrittDaten)
+    static void Ausgeben(const QString& AFenster, const QString& ASchritt, const TUiaSchritt& ADaten)
     {
-        QStringList Zeilen{ASchrittDaten.Fokus.Zeile()};
-        TUiaBaum::Ausgeben(Dateiname(AFenster) + u'-' + Dateiname(ASchritt) + u"-fokus.txt"_s, Zeilen);
-        Ausgeben(AFenster, ASchritt, {}, ASchrittDaten.Ereignisse);
+        Ausgeben(AFenster, ASchritt, {}, ADaten);
     }
 
     // The walk's size and time, for the docs' table of walks and the test's log.

@@ -58,7 +58,8 @@ struct TUiaSchritt {
     static constexpr int TextauswahlGeaendert = 20014;
 };
 
-// The focused element, the window's tree and the events, written as text files for the docs.
+// The fixture: each test a first start with the seam of the UIA tests and a new main window; the
+// main window shown with a diary, its dialogs opened by keys, their steps read and written out.
 class TUiaFensterTest : public QObject {
 protected:
     std::unique_ptr<TUiaPlattform> P;

@@ -2,8 +2,11 @@
 
 #include "Plattform.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -12,6 +15,8 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <optional>
+#include <utility>
 
 TZeilenZugang::TZeilenZugang(QLineEdit* AEdit)
     : QAccessibleWidget(AEdit, QAccessible::EditableText)
@@ -315,6 +320,115 @@ void ZeileMelden(QAbstractItemView* AListe)
 bool ZeileVerborgen(const QAbstractItemView* AListe)
 {
     return !AListe->isVisible();
+}
+
+void ZeileNurImFokus(QAbstractItemView* AListe)
+{
+    QItemSelectionModel* Auswahl = AListe->selectionModel();
+    if (!Auswahl)
+        return;
+    // The view's own slot, as Qt connects it, now runs quiet where the list has no focus.
+    QObject::disconnect(Auswahl, SIGNAL(currentChanged(QModelIndex, QModelIndex)), AListe,
+                        SLOT(currentChanged(QModelIndex, QModelIndex)));
+    QObject::connect(Auswahl, &QItemSelectionModel::currentChanged, AListe,
+                     [AListe](const QModelIndex& ANeu, const QModelIndex& AAlt) {
+                         std::optional<TZugangStumm> Stumm;
+                         if (!AListe->hasFocus())
+                             Stumm.emplace();
+                         QMetaObject::invokeMethod(AListe, "currentChanged", Qt::DirectConnection,
+                                                   Q_ARG(QModelIndex, ANeu), Q_ARG(QModelIndex, AAlt));
+                     });
+}
+
+namespace {
+
+// Where the "&" of a text's Alt letter stands; −1 without one ("&&" is an "&").
+qsizetype Kuerzelstelle(const QString& AText)
+{
+    for (qsizetype i = 0; i + 1 < AText.size(); ++i) {
+        if (AText.at(i) != u'&')
+            continue;
+        if (AText.at(i + 1) != u'&')
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+}
+
+void KuerzelEindeutig(QWidget* AFenster)
+{
+    // The texts that can carry an Alt letter, in the order the window made them.
+    QList<std::pair<QWidget*, QString>> Texte;
+    for (QWidget* W : AFenster->findChildren<QWidget*>()) {
+        if (auto* L = qobject_cast<QLabel*>(W); L && L->buddy())
+            Texte.append({W, L->text()});
+        else if (auto* B = qobject_cast<QAbstractButton*>(W))
+            Texte.append({W, B->text()});
+        else if (auto* G = qobject_cast<QGroupBox*>(W))
+            Texte.append({W, G->title()});
+    }
+    QString Vergeben;
+    QList<std::pair<QWidget*, QString>> Doppelte;
+    for (const auto& [W, Text] : Texte) {
+        const qsizetype Stelle = Kuerzelstelle(Text);
+        if (Stelle < 0)
+            continue;
+        const QChar Buchstabe = Text.at(Stelle + 1).toLower();
+        if (Vergeben.contains(Buchstabe))
+            Doppelte.append({W, Text});
+        else
+            Vergeben += Buchstabe;
+    }
+    for (auto [W, Text] : Doppelte) {
+        Text.remove(Kuerzelstelle(Text), 1);
+        for (qsizetype i = 0; i < Text.size(); ++i) {
+            const QChar Buchstabe = Text.at(i).toLower();
+            if (Buchstabe.isLetterOrNumber() && !Vergeben.contains(Buchstabe)) {
+                Vergeben += Buchstabe;
+                Text.insert(i, u'&');
+                break;
+            }
+        }
+        if (auto* L = qobject_cast<QLabel*>(W))
+            L->setText(Text);
+        else if (auto* B = qobject_cast<QAbstractButton*>(W))
+            B->setText(Text);
+        else if (auto* G = qobject_cast<QGroupBox*>(W))
+            G->setTitle(Text);
+    }
+}
+
+void ListenBenennen(QWidget* AFenster)
+{
+    auto* Gitter = qobject_cast<QGridLayout*>(AFenster->layout());
+    if (!Gitter)
+        return;
+    for (int i = 0; i < Gitter->count(); ++i) {
+        auto* Label = qobject_cast<QLabel*>(Gitter->itemAt(i)->widget());
+        if (!Label)
+            continue;
+        int Zeile = 0, Spalte = 0, Zeilen = 0, Spalten = 0;
+        Gitter->getItemPosition(i, &Zeile, &Spalte, &Zeilen, &Spalten);
+        // The label's text as a screen reader reads a label: without the "&" of its Alt key.
+        QString Name;
+        const QString Text = Label->text();
+        for (qsizetype k = 0; k < Text.size(); ++k) {
+            if (Text.at(k) == u'&' && k + 1 < Text.size())
+                ++k;
+            Name += Text.at(k);
+        }
+        // The boxes and lists below it in its column, as the eye takes them.
+        for (int z = Zeile + Zeilen; z < Gitter->rowCount(); ++z) {
+            QLayoutItem* Darunter = Gitter->itemAtPosition(z, Spalte);
+            QWidget* W = Darunter ? Darunter->widget() : nullptr;
+            if (!qobject_cast<QAbstractItemView*>(W) && !qobject_cast<QLineEdit*>(W))
+                break;
+            if (W->accessibleName().isEmpty())
+                W->setAccessibleName(Name);
+        }
+    }
 }
 
 TAnsage::TAnsage(QWidget* AHalter, bool ANurHoerbarS)

@@ -8,13 +8,16 @@
 // | TZeilenZugang: one attribute run over the whole text | Qt reports an empty run at each offset; Orca joins them and reads "12" for 120 | TestLuDatePicker::BildschirmleserSiehtGanzenText, Vorlesen | a Qt whose QLineEdit reports its runs |
 // | AuswahlVerschwiegen: the program's own selection is not reported | "selected" at every arrival, "unselected" at every departure, "Selection deleted" when the box is filled | TestHaupt::SprungAlsAnkunftGehoert, Vorlesen | an Orca that tells programmatic selections from the user's |
 // | AnkunftsauswahlVerschweigen: the whole text Qt selects on arrival by Tab or Alt and a letter is not reported | a read-only line is said as "… selected", and its text with "selected" once more before its dialog is named | TestImportieren::DateiZeileAuswahl, Vorlesen | an Orca that tells programmatic selections from the user's |
-// | TZugangStumm: the program's own changes are not heard | filling boxes is read out as typing; a focus only passed through is said | TestHaupt::SprungAlsAnkunftGehoert | Qt 6.8's announcement API in place of the changes |
+// | TZugangStumm: the program's own changes are not heard | filling boxes is read out as typing; a focus only passed through is said; UI Automation says each value the program gives a combo box as a notification (Qt raises one for every value change of a combo box, shown or not) | TestHaupt::SprungAlsAnkunftGehoert, TestUiaAuswertung::ZeitraumSchritte, TestUiaAuswertung::Importieren | Qt 6.8's announcement API in place of the changes |
 // | FokusAnkunft: the accessible made anew on arrival | Orca ignores a focus event for the object it stands on, so a jump to the same box is silent | TestHaupt::SprungAlsAnkunftGehoert, Vorlesen | an Orca that presents a repeated focus event |
 // | ZeileMelden: a list's line told again after the list (Orca only; off on Windows) | Qt tells of the line before the list takes the focus; Orca ends on "List with 3 items" | TestDatumliste::ZeileZuletztGemeldet, Vorlesen | a Qt that sends the list's focus first |
 // | ZeileVerborgen: no line of a hidden list is focused or showing | a closed dialog's current line still reports focused and showing, so two objects claim the focus | TestDatumliste::VerborgeneListeOhneFokus | a Qt whose item cells ask the view for focus and visibility |
 // | TAnsage, UnsichtbareAnsage: a message said without moving the focus (on Windows also UI Automation's notification) | Qt 6.4 has no announcement API; name and description changes, Alert events and QStatusBar::showMessage are not spoken | TestHaupt::SpeichernBestaetigt, TestLuDatePicker::Ansagen, Vorlesen | Qt 6.8's QAccessibleAnnouncementEvent |
 // | The date box speaks through a TAnsage of its own (UnsichtbareAnsage), its edits kept quiet (TZugangStumm) and its part unreported (AuswahlVerschwiegen) | the box's own edits are heard as "13 unselected 12 selected", a step's new weekday is never said, some moves say nothing | TestLuDatePicker::Ansagen, Vorlesen | a date control Orca understands, or Qt 6.8's announcements |
 // | TBerichtZugang (LuBerichtZugang.h): the report's text with "\n" for each U+2028 and its queries answered per block | Qt's own interface hands U+2028 on raw, so a page block is read as one line, and its line queries copy the whole text | TestReAnsicht::ZeileFuerZeile, Vorlesen | a QPlainTextEdit that fills one block per line in linear time |
+// | ZeileNurImFokus: a list's new current line is told as focused only while the list has the focus | Qt's QListView tells every new current line as the focus, also in a list without it: UI Automation raises FocusChanged on a line of another list (the period dialog's fields as its kind box changes, the font dialog's sizes at each step in its fonts); the line reports itself focused, so a screen reader cannot tell it from the focus | TestUiaAuswertung::Zeitraum, TestUiaEinstellungen::Hintergrund, TestUiaEinstellungen::Schriftart, TestZeitraum::FelderzeileNurImFokus | a Qt whose QListView::currentChanged asks hasFocus() |
+// | KuerzelEindeutig: an Alt letter given twice in a window moved to a letter of its own | Qt's German font dialog gives "S" to the font and the writing system and "G" to the size and to strikethrough: Alt+G reaches the size, pressed again the check box, and the screen reader names both with the same key | TestUiaEinstellungen::Schriftart | a translation of Qt whose letters are unique |
+// | ListenBenennen: Qt's font dialog's lists and boxes named by the label above them | item views take no name from a buddy label: the font dialog's lists of fonts, styles and sizes are unnamed, over AT-SPI and UI Automation alike | TestUiaEinstellungen::Schriftart | a Qt whose item views take their buddy's name |
 // | TVerlaufZugang (dialogs/VerlaufBild.cpp): the chart's day stood on as its text and at the front of its description, read afresh, without an event (off on Windows, where UI Automation passes the value on) | Qt's AT-SPI bridge passes no value on for a chart: "where am I" and the Braille line found only the chart's fixed name | TestVerlaufFenster::Gehen, Barrierefreiheit, Vorlesen | a Qt whose AT-SPI bridge passes a chart's value on |
 // | TFensterAbschied (Windows only): a widget window's focus-out is not delivered | Qt tells of a window losing the focus as "active"; over UI Automation a message box opening raised WindowOpened for the main window and a FocusChanged on the box being left, before the focus on the box's button | TestUiaHaupt::Meldungen | a Qt whose QWidgetWindow tells of "active" on focus-in only |
 // clang-format on
@@ -110,6 +113,19 @@ void ZeileMelden(QAbstractItemView* AListe);
 
 // True while the list's window is hidden: then no line may report focused or showing.
 bool ZeileVerborgen(const QAbstractItemView* AListe);
+
+// From now on AListe tells a new current line as the focus only while it has the focus; a line
+// the program makes current in a list the user is not in is set without a word. Call it again
+// after the list gets another selection model.
+void ZeileNurImFokus(QAbstractItemView* AListe);
+
+// Where two labels, buttons or group boxes of AFenster share an Alt letter, the later one takes
+// the first letter of its text that none has: a letter twice only moves the focus between them.
+void KuerzelEindeutig(QWidget* AFenster);
+
+// For a window laid out in a grid, as Qt's font dialog: each list and box below a label in its
+// column, down to the first that is neither, named by the label, where it has no name.
+void ListenBenennen(QWidget* AFenster);
 
 // A message the screen reader says when it comes, without moving the focus; its label shows it
 // to the eye where the status bar is seen. AHalter lies in a status bar. Hidden until the first

@@ -2,9 +2,11 @@
 
 #include "LuUtils.h"
 #include "LuUtilsGui.h"
+#include "LuZugang.h"
 #include "Mitteilung.h"
 #include "Schriftfarbe.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDate>
 #include <QFileDialog>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QUrl>
+#include <optional>
 
 namespace {
 
@@ -200,7 +203,14 @@ QString TQtPlattform::SpeichernDialog(QWidget* AParent, TDateiDialog& ADialog)
 bool TQtPlattform::SchriftartDialog(QWidget* AParent, TSchriftart& ASchrift)
 {
     QWidget* Eltern = AParent ? AParent : Besitzer();
+    // Made unheard: Qt's dialog fills its lists and tells each first line as the focus.
+    std::optional<TZugangStumm> Stumm(std::in_place);
     QFontDialog D(ASchrift.Font, Eltern);
+    Stumm.reset();
+    ListenBenennen(&D);
+    KuerzelEindeutig(&D);
+    for (QAbstractItemView* Liste : D.findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly))
+        ZeileNurImFokus(Liste);
     if (ModalZeigen(D) != QDialog::Accepted)
         return false;
     // Qt's font dialog has no colour: the same flow goes on with the colour, as a list of names.

@@ -2,6 +2,7 @@
 
 #include "LuLayout.h"
 #include "LuUtilsGui.h"
+#include "LuZugang.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -15,6 +16,7 @@ TSchriftfarbeForm::TSchriftfarbeForm(QWidget* AParent, const TSchriftart& ASchri
     setWindowTitle(QStringLiteral("Schriftfarbe wählen"));
     Liste = new QListWidget(this);
     Liste->setAccessibleName(QStringLiteral("Schriftfarbe"));
+    ZeileNurImFokus(Liste);
     QFont Listenschrift = ASchrift.Font;
     Listenschrift.setUnderline(false);
     Listenschrift.setStrikeOut(false);

@@ -77,6 +77,8 @@ QComboBox* TImportForm::Kombi(const QString& AName, const QString& ALabel, const
             break;
         }
     }
+    // Made unheard: UI Automation would say each box's first value as news before the dialog shows.
+    TZugangStumm Stumm;
     auto* L = new QLabel(Text + u':', FInhalt);
     auto* K = new QComboBox(FInhalt);
     K->setObjectName(AName);

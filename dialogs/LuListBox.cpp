@@ -10,6 +10,7 @@ TListBox::TListBox(QWidget* AParent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setModel(&FModell);
+    ZeileNurImFokus(this);
 }
 
 void TListBox::setItems(const QStringList& AItems)

@@ -5,6 +5,7 @@
 #include "LuListBox.h"
 #include "LuUtils.h"
 #include "LuUtilsGui.h"
+#include "LuZugang.h"
 #include "Plattform.h"
 #include "TDaten.h"
 
@@ -38,7 +39,7 @@ TZeitraumForm::TZeitraumForm(QWidget* AParent)
     , Bis(new TDatePicker(FInhalt))
     , FelderLabel(new QLabel(QStringLiteral("&Felder:"), FInhalt))
     , Felder(new TListBox(FInhalt))
-    , ArtLabel(new QLabel(QStringLiteral("&Art des Feldes:"), FInhalt))
+    , ArtLabel(new QLabel(QStringLiteral("A&rt des Feldes:"), FInhalt))  // Alt+A is "Abbrechen"
     , Art(new QComboBox(FInhalt))
     , OkKnopf(Knopf("OkKnopf"))
     , AbbrechenKnopf(Knopf("AbbrechenKnopf"))
@@ -84,8 +85,12 @@ TZeitraumForm::TZeitraumForm(QWidget* AParent)
     for (TZeitraumArt Z : AlleZeitraumarten)
         Namen << ZeitraumText(Z);
     Zeitraeume->setItems(Namen);
-    for (TFeldart F : AlleFeldarten)
-        Art->addItem(FeldartText(F));
+    {
+        // Filled unheard: UI Automation would say each first value as news.
+        TZugangStumm Stumm;
+        for (TFeldart F : AlleFeldarten)
+            Art->addItem(FeldartText(F));
+    }
     for (TDatePicker* D : {Von, Bis}) {
         D->setMinDatum(ErstesDatum);
         D->setMaxDatum(LetztesDatum);
@@ -160,6 +165,8 @@ void TZeitraumForm::FeldGewaehlt()
 {
     const int Nr = Felder->currentRow();
     const QSignalBlocker Still(Art);
+    // The box follows the list unheard: the list's line says the kind already.
+    TZugangStumm Stumm;
     Art->setEnabled(Nr >= 0);
     if (Nr >= 0)
         Art->setCurrentIndex(
@@ -172,6 +179,8 @@ void TZeitraumForm::ArtGewaehlt(int AIndex)
     if (Nr < 0 || AIndex < 0 || Nr >= FArten.size())
         return;
     FArten[Nr] = AlleFeldarten[AIndex];
+    // The list's line follows the box unheard: the box says the kind (after this, as Qt tells it).
+    TZugangStumm Stumm;
     QStringList Zeilen = Felder->Items();
     Zeilen[Nr] = FeldZeile(Nr);
     Felder->setItems(Zeilen);

@@ -2,6 +2,7 @@
 #include "LuDatePicker.h"
 #include "LuLayout.h"
 #include "LuListBox.h"
+#include "Mithoeren.h"
 #include "ModalHelfer.h"
 #include "TDaten.h"
 #include "TFakePlattform.h"
@@ -177,6 +178,72 @@ private Q_SLOTS:
         QCOMPARE(Wahl->Arten,
                  (QList<TFeldart>{TFeldart::BlutzuckerMgdl, TFeldart::Mittelwert, TFeldart::NichtAuswerten}));
         QCOMPARE(Wahl->Feld, 1);
+    }
+
+    // Qt tells a list's new current line as the focus also where the list has none; the fields'
+    // list tells its line only while it has the focus: not as the dialog shows (the period list
+    // gets the focus), nor when the kind chosen in the box renames the line.
+    void FelderzeileNurImFokus_data()
+    {
+        QTest::addColumn<QList<int>>("Tasten");
+        QTest::addColumn<QStringList>("Gehoert");
+        QTest::newRow("gezeigt") << QList<int>{} << QStringList{};
+        QTest::newRow("Pfeil in den Feldern")
+            << QList<int>{Qt::Key_Tab, Qt::Key_Down} << QStringList{QStringLiteral("Fokus Felder Zeile 1")};
+        QTest::newRow("Art gewählt") << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Down} << QStringList{};
+    }
+    void FelderzeileNurImFokus()
+    {
+        QFETCH(QList<int>, Tasten);
+        QFETCH(QStringList, Gehoert);
+        TMithoeren Ohr;
+        QStringList Felderfokus;
+        Waehlen([&](QWidget*) {
+            // What the last key made heard; without keys, the showing.
+            for (qsizetype i = 0; i < Tasten.size(); ++i) {
+                if (i + 1 == Tasten.size())
+                    ::Gehoert().clear();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(Tasten[i]));
+            }
+            Felderfokus = ::Gehoert().filter(QStringLiteral("Fokus Felder Zeile"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        QCOMPARE(Felderfokus, Gehoert);
+    }
+
+    // Each Alt key reaches what its label or button names at the first press: two of one letter
+    // would only move the focus between them, and the screen reader names each with its key.
+    void AltTasten_data()
+    {
+        QTest::addColumn<int>("Buchstabe");
+        QTest::addColumn<QString>("Ziel");
+        QTest::addColumn<bool>("OffenS");
+        QTest::newRow("Alt+Z") << int(Qt::Key_Z) << QStringLiteral("Zeitraum") << true;
+        QTest::newRow("Alt+F") << int(Qt::Key_F) << QStringLiteral("Felder") << true;
+        QTest::newRow("Alt+R") << int(Qt::Key_R) << QStringLiteral("Art") << true;
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << QString() << false;
+    }
+    void AltTasten()
+    {
+        QFETCH(int, Buchstabe);
+        QFETCH(QString, Ziel);
+        QFETCH(bool, OffenS);
+        QString Fokus;
+        bool Offen = true;
+        const auto Wahl = Waehlen([&](QWidget* D) {
+            Tasten({Qt::Key_Tab});  // away from the period list, where Alt+Z would find the focus already
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(Buchstabe), Qt::AltModifier);
+            // A button's Alt key clicks a moment later.
+            Offen = !QTest::qWaitFor([D] { return !D->isVisible(); }, 300);
+            if (Offen)
+                Fokus = QApplication::focusWidget()->objectName();
+            if (Offen)
+                Tasten({Qt::Key_Escape});
+        });
+        QCOMPARE(Offen, OffenS);
+        QVERIFY(!Wahl);
+        if (OffenS)
+            QCOMPARE(Fokus, Ziel);
     }
 
     // A free period: the two dates open to Tab; one that is upside down or holds no day of the

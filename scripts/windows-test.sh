@@ -45,6 +45,7 @@ for _ in $(seq 100); do [ -s "$ANZEIGE_DATEI" ] && break; sleep 0.1; done
 [ -s "$ANZEIGE_DATEI" ] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=:$(head -n1 "$ANZEIGE_DATEI")
 wineserver -k 2>/dev/null || true  # one left running would keep a desktop without the display
+mkdir -p "$WINEPREFIX"  # a fresh build folder has none yet, and the server needs it
 wineserver -p
 [ -f "$WINEPREFIX/system.reg" ] || wineboot --init > /dev/null 2>&1
 wine cmd /c exit > /dev/null 2>&1

@@ -18,8 +18,8 @@
 
 #include <QElapsedTimer>
 #include <QMenu>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -139,9 +139,9 @@ void Taste(QChar ATaste)
     if (!W)
         W = QApplication::activeWindow();
     static const QHash<QChar, Qt::Key> Tasten{
-        {u'<', Qt::Key_Left},     {u'>', Qt::Key_Right},     {u'^', Qt::Key_Up},    {u'v', Qt::Key_Down},
-        {u'[', Qt::Key_PageUp},   {u']', Qt::Key_PageDown},  {u'H', Qt::Key_Home},  {u'E', Qt::Key_End},
-        {u'#', Qt::Key_Backspace}, {u'\n', Qt::Key_Return}, {u'\x1b', Qt::Key_Escape}, {u'\t', Qt::Key_Tab},
+        {u'<', Qt::Key_Left},      {u'>', Qt::Key_Right},    {u'^', Qt::Key_Up},        {u'v', Qt::Key_Down},
+        {u'[', Qt::Key_PageUp},    {u']', Qt::Key_PageDown}, {u'H', Qt::Key_Home},      {u'E', Qt::Key_End},
+        {u'#', Qt::Key_Backspace}, {u'\n', Qt::Key_Return},  {u'\x1b', Qt::Key_Escape}, {u'\t', Qt::Key_Tab},
         {u' ', Qt::Key_Space}};
     if (const auto T = Tasten.constFind(ATaste); T != Tasten.constEnd())
         QTest::keyClick(W, *T);
@@ -151,11 +151,11 @@ void Taste(QChar ATaste)
 
 QString Tastenname(QChar ATaste)
 {
-    static const QHash<QChar, QString> Namen{
-        {u'<', u"Links"_s},   {u'>', u"Rechts"_s},      {u'^', u"Hoch"_s},     {u'v', u"Runter"_s},
-        {u'[', u"BildAuf"_s}, {u']', u"BildAb"_s},      {u'H', u"Pos1"_s},     {u'E', u"Ende"_s},
-        {u'#', u"Ruecktaste"_s}, {u'\n', u"Eingabe"_s}, {u'\x1b', u"Escape"_s}, {u'\t', u"Tab"_s},
-        {u' ', u"Leertaste"_s}};
+    static const QHash<QChar, QString> Namen{{u'<', u"Links"_s},    {u'>', u"Rechts"_s},    {u'^', u"Hoch"_s},
+                                             {u'v', u"Runter"_s},   {u'[', u"BildAuf"_s},   {u']', u"BildAb"_s},
+                                             {u'H', u"Pos1"_s},     {u'E', u"Ende"_s},      {u'#', u"Ruecktaste"_s},
+                                             {u'\n', u"Eingabe"_s}, {u'\x1b', u"Escape"_s}, {u'\t', u"Tab"_s},
+                                             {u' ', u"Leertaste"_s}};
     return Namen.value(ATaste, QString(ATaste));
 }
 
@@ -321,7 +321,8 @@ class TestUiaDialoge : public QObject {
         Kuerzel(ATaste);
         TRueckkehr R;
         R.DaS = QTest::qWaitFor([this] {
-            return F->isActiveWindow() && QApplication::focusWidget() && QApplication::focusWidget()->window() == F.get();
+            return F->isActiveWindow() && QApplication::focusWidget()
+                && QApplication::focusWidget()->window() == F.get();
         });
         QTest::qWait(100);  // the arrival passes through the comment button for 10 ms
         R.Ereignisse = E.Ende();
@@ -367,15 +368,15 @@ private Q_SLOTS:
             << u"Ctrl+B"_s << Titel << u"Blutzucker\nInsulin\n"_s << u"Puls\n"_s << u"Puls\nBlutzucker\nInsulin\n"_s
             << u"Alt+K"_s << u"Felderanzahl hat sich geändert! Trotzdem fortfahren?"_s
             << QStringList{u"Puls"_s, u"Blutzucker"_s, u"Insulin"_s} << u"Sport\r\n"_s;
-        QTest::newRow("Feldbezeichnungen, abgebrochen") << u"Ctrl+B"_s << Titel << u"Blutzucker\nInsulin\n"_s
-                                                        << u"Puls\n"_s << u"Puls\nBlutzucker\nInsulin\n"_s << u"Esc"_s
-                                                        << QString() << Felder << u"Sport\r\n"_s;
+        QTest::newRow("Feldbezeichnungen, abgebrochen")
+            << u"Ctrl+B"_s << Titel << u"Blutzucker\nInsulin\n"_s << u"Puls\n"_s << u"Puls\nBlutzucker\nInsulin\n"_s
+            << u"Esc"_s << QString() << Felder << u"Sport\r\n"_s;
         QTest::newRow("Kommentar geändert")
-            << u"Ctrl+K"_s << u"Kommentar zum Fr., 02. Jänner 2015"_s << u"Sport\n"_s << u"Lauf "_s
-            << u"Lauf Sport\n"_s << u"Alt+K"_s << QString() << Felder << u"Lauf Sport\r\n"_s;
+            << u"Ctrl+K"_s << u"Kommentar zum Fr., 02. Jänner 2015"_s << u"Sport\n"_s << u"Lauf "_s << u"Lauf Sport\n"_s
+            << u"Alt+K"_s << QString() << Felder << u"Lauf Sport\r\n"_s;
         QTest::newRow("Kommentar abgebrochen")
-            << u"Ctrl+K"_s << u"Kommentar zum Fr., 02. Jänner 2015"_s << u"Sport\n"_s << u"Lauf "_s
-            << u"Lauf Sport\n"_s << u"Esc"_s << QString() << Felder << u"Sport\r\n"_s;
+            << u"Ctrl+K"_s << u"Kommentar zum Fr., 02. Jänner 2015"_s << u"Sport\n"_s << u"Lauf "_s << u"Lauf Sport\n"_s
+            << u"Esc"_s << QString() << Felder << u"Sport\r\n"_s;
     }
     void Texteditor()
     {
@@ -518,26 +519,30 @@ private Q_SLOTS:
                            u"Samstag, 10. Jänner 2015"_s}
             << 0;
         // A digit beyond a full year is refused with a beep, and nothing said.
-        QTest::newRow("Monat und Jahr")
-            << u">>20169<03"_s
-            << QStringList{u"Fr, 02.01.2015 "_s, u"Fr, 02.01.2015 "_s, u"Fr, 02.01.2___ "_s, u"Fr, 02.01.20__ "_s,
-                           u"Fr, 02.01.201_ "_s, u"Sa, 02.01.2016 "_s, u"Sa, 02.01.2016 "_s, u"Sa, 02.01.2016 "_s,
-                           u"Sa, 02.0_.2016 "_s, u"Mi, 02.03.2016 "_s}
-            << QStringList{u"Monat 1"_s, u"Jahr 2015"_s, u"Jahr 2"_s, u"Jahr 20"_s, u"Jahr 201"_s, u"Jahr 2016"_s,
-                           u"Jahr 2016"_s, u"Monat 1"_s, u"Monat 0"_s, u"Jahr 2016"_s}
-            << QStringList{u"Monat 1"_s, u"Jahr 2015"_s, QString(), QString(), QString(), u"Samstag, 2. Jänner 2016"_s,
-                           QString(), u"Monat 1"_s, QString(), u"Mittwoch, 2. März 2016"_s}
-            << 1;
+        QTest::newRow("Monat und Jahr") << u">>20169<03"_s
+                                        << QStringList{u"Fr, 02.01.2015 "_s, u"Fr, 02.01.2015 "_s, u"Fr, 02.01.2___ "_s,
+                                                       u"Fr, 02.01.20__ "_s, u"Fr, 02.01.201_ "_s, u"Sa, 02.01.2016 "_s,
+                                                       u"Sa, 02.01.2016 "_s, u"Sa, 02.01.2016 "_s, u"Sa, 02.0_.2016 "_s,
+                                                       u"Mi, 02.03.2016 "_s}
+                                        << QStringList{u"Monat 1"_s,  u"Jahr 2015"_s, u"Jahr 2"_s,    u"Jahr 20"_s,
+                                                       u"Jahr 201"_s, u"Jahr 2016"_s, u"Jahr 2016"_s, u"Monat 1"_s,
+                                                       u"Monat 0"_s,  u"Jahr 2016"_s}
+                                        << QStringList{u"Monat 1"_s, u"Jahr 2015"_s,
+                                                       QString(),    QString(),
+                                                       QString(),    u"Samstag, 2. Jänner 2016"_s,
+                                                       QString(),    u"Monat 1"_s,
+                                                       QString(),    u"Mittwoch, 2. März 2016"_s}
+                                        << 1;
         // The weekday takes no digit; Left on the first part stays and says nothing.
-        QTest::newRow("Wochentag")
-            << u"H1v<["_s
-            << QStringList{u"Fr, 02.01.2015 "_s, u"Fr, 02.01.2015 "_s, u"Do, 01.01.2015 "_s, u"Do, 01.01.2015 "_s,
-                           u"Do, 08.01.2015 "_s}
-            << QStringList{u"Wochentag Freitag"_s, u"Wochentag Freitag"_s, u"Wochentag Donnerstag"_s,
-                           u"Wochentag Donnerstag"_s, u"Wochentag Donnerstag"_s}
-            << QStringList{u"Wochentag Freitag"_s, QString(), u"Donnerstag, 1. Jänner 2015"_s, QString(),
-                           u"Donnerstag, 8. Jänner 2015"_s}
-            << 0;
+        QTest::newRow("Wochentag") << u"H1v<["_s
+                                   << QStringList{u"Fr, 02.01.2015 "_s, u"Fr, 02.01.2015 "_s, u"Do, 01.01.2015 "_s,
+                                                  u"Do, 01.01.2015 "_s, u"Do, 08.01.2015 "_s}
+                                   << QStringList{u"Wochentag Freitag"_s, u"Wochentag Freitag"_s,
+                                                  u"Wochentag Donnerstag"_s, u"Wochentag Donnerstag"_s,
+                                                  u"Wochentag Donnerstag"_s}
+                                   << QStringList{u"Wochentag Freitag"_s, QString(), u"Donnerstag, 1. Jänner 2015"_s,
+                                                  QString(), u"Donnerstag, 8. Jänner 2015"_s}
+                                   << 0;
         QTest::newRow("Tag an der Grenze des Monats")
             << u"vv]"_s << QStringList{u"Do, 01.01.2015 "_s, u"Do, 01.01.2015 "_s, u"Do, 01.01.2015 "_s}
             << QStringList{u"Tag 1"_s, u"Tag 1"_s, u"Tag 1"_s}
@@ -763,8 +768,9 @@ private Q_SLOTS:
         QStringList Gegangen;
         for (const QList<TUiaEreignis>& Schritt : Menuelauf.Schritte)
             Gegangen << Kurz(LetzterFokus(Schritt));
-        QCOMPARE(Gegangen, (QStringList{u"MenuItem Programm-Homepage..."_s, u"MenuItem Programm-Änderungen..."_s,
-                                        u"MenuItem Programm-Homepage..."_s}));
+        QCOMPARE(Gegangen,
+                 (QStringList{u"MenuItem Programm-Homepage..."_s, u"MenuItem Programm-Änderungen..."_s,
+                              u"MenuItem Programm-Homepage..."_s}));
 
         QCOMPARE(Info.Fenster, u"Merovan V1.02"_s);
         QVERIFY(Info.Baum[0].Wert.startsWith(u"Merovan V1.02\r\nDatenverwaltungsprogramm für Menschen mit Diabetes"_s));
@@ -786,7 +792,8 @@ private Q_SLOTS:
                             Qt::NoModifier);
         QVERIFY(QTest::qWaitFor([this] {
             QWidget* H = THauptZugang::HistorieForm(*F);
-            return H && H->isActiveWindow() && QApplication::focusWidget() && QApplication::focusWidget()->window() == H;
+            return H && H->isActiveWindow() && QApplication::focusWidget()
+                && QApplication::focusWidget()->window() == H;
         }));
         QWidget* H = THauptZugang::HistorieForm(*F);
         TDialogLauf Lauf;

@@ -15,6 +15,7 @@
 // | TAnsage, UnsichtbareAnsage: a message said without moving the focus (on Windows also UI Automation's notification) | Qt 6.4 has no announcement API; name and description changes, Alert events and QStatusBar::showMessage are not spoken | TestHaupt::SpeichernBestaetigt, TestLuDatePicker::Ansagen, Vorlesen | Qt 6.8's QAccessibleAnnouncementEvent |
 // | The date box speaks through a TAnsage of its own (UnsichtbareAnsage), its edits kept quiet (TZugangStumm) and its part unreported (AuswahlVerschwiegen) | the box's own edits are heard as "13 unselected 12 selected", a step's new weekday is never said, some moves say nothing | TestLuDatePicker::Ansagen, Vorlesen | a date control Orca understands, or Qt 6.8's announcements |
 // | TBerichtZugang (LuBerichtZugang.h): the report's text with "\n" for each U+2028 and its queries answered per block | Qt's own interface hands U+2028 on raw, so a page block is read as one line, and its line queries copy the whole text | TestReAnsicht::ZeileFuerZeile, Vorlesen | a QPlainTextEdit that fills one block per line in linear time |
+// | TRueckkehrStumm: while a command of the main window runs, the window's own activation and focus are not passed on; the command tells the arrival once it has shown its result (UI Automation only) | the window a dialog or message hands back is activated before the command has gone to the day chosen: its box is named with the day before ("Tag: Fr., 02. Jänner 2015", then the new day); and Qt tells a window that loses the activation to a dialog as activated, with a focus event on its box | TestUiaDialoge::Datumliste, Suche, Datumdialog | a command that shows its result before its dialog closes, and a Qt whose UI Automation bridge reads the activation from the event |
 // | TVerlaufZugang (dialogs/VerlaufBild.cpp): the chart's day stood on as its text and at the front of its description, read afresh, without an event (off on Windows, where UI Automation passes the value on) | Qt's AT-SPI bridge passes no value on for a chart: "where am I" and the Braille line found only the chart's fixed name | TestVerlaufFenster::Gehen, Barrierefreiheit, Vorlesen | a Qt whose AT-SPI bridge passes a chart's value on |
 // clang-format on
 //
@@ -90,6 +91,30 @@ public:
 
 private:
     QAccessible::UpdateHandler FVorher;
+};
+
+// While it lives, the screen reader is not told that AFenster loses or gets back the activation,
+// nor which of its boxes has the focus then (UI Automation only; elsewhere it does nothing). For a
+// command whose dialog or message hands the window back before the command has shown its result.
+// FokusAnkunft is passed on; where nothing was told after a focus kept back, the command tells the
+// arrival itself (UnangesagtS).
+class TRueckkehrStumm {
+public:
+    explicit TRueckkehrStumm(QWidget* AFenster);
+    ~TRueckkehrStumm();
+    TRueckkehrStumm(const TRueckkehrStumm&) = delete;
+    TRueckkehrStumm& operator=(const TRueckkehrStumm&) = delete;
+
+    // A focus or activation of the window was kept back, and no arrival told after it.
+    bool UnangesagtS() const { return FUnangesagtS; }
+
+private:
+    friend struct TRueckkehrFilter;
+    QWidget* FFenster;
+    QAccessible::UpdateHandler FVorher = nullptr;
+    TRueckkehrStumm* FAeussere = nullptr;
+    bool FEigeneS = false;
+    bool FUnangesagtS = false;
 };
 
 // Gives AWidget the focus without a word: the focus only passes through.

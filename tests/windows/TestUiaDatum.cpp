@@ -6,8 +6,6 @@
 #include "GuiTestMain.h"
 #include "UiaDialoge.h"
 
-#include <QMenu>
-
 using namespace Qt::StringLiterals;
 using namespace UiaDialoge;
 

@@ -8,8 +8,6 @@
 #include "GuiTestMain.h"
 #include "UiaDialoge.h"
 
-#include <QMenu>
-
 using namespace Qt::StringLiterals;
 using namespace UiaDialoge;
 
@@ -188,8 +186,8 @@ private Q_SLOTS:
         TDialogLauf Lauf, Meldung;
         TUiaElement Kasten;
         QList<TUiaEreignis> Umgeschaltet, Gesucht;
-        QList<TUiaElement> Liste2;
-        TUiaElement NachMeldung;
+        QList<TUiaElement> NachSuche;
+        TUiaElement FokusGesucht;
         const TRueckkehr R = Ausfuehren(u"Ctrl+F"_s, [&](QWidget* D) {
             Lauf.Ankommen(D, E);
             Lauf.Tippen(D, E, Tippen);
@@ -210,9 +208,9 @@ private Q_SLOTS:
             E.Start();
             Taste(u'\n');
             Gesucht = E.Ende();
-            Liste2 = TUiaBaum::Elemente(D);
-            NachMeldung = TUiaBaum::Fokus(D);
-            SchrittNotieren(Lauf.Fenster, u"gesucht"_s, NachMeldung, Gesucht);
+            NachSuche = TUiaBaum::Elemente(D);
+            FokusGesucht = TUiaBaum::Fokus(D);
+            SchrittNotieren(Lauf.Fenster, u"gesucht"_s, FokusGesucht, Gesucht);
             Lauf.Tippen(D, E, Danach);
             Lauf.Schliessen(D, E, Schluss);
         });
@@ -238,14 +236,14 @@ private Q_SLOTS:
             QCOMPARE(Meldung.Baum[0].Wert, u"Der Kommentar \"%1\" wurde nicht gefunden!"_s.arg(Tippen));
             QCOMPARE(Ankunftsfehler(Meldung, u"Button OK"_s), QStringList{});
             // Back in the text, with what was searched.
-            QCOMPARE(Kurz(NachMeldung), u"Edit Kommentar: = "_s + Tippen);
-            QCOMPARE(Kurz(LetzterFokus(Gesucht)), Kurz(NachMeldung));
+            QCOMPARE(Kurz(FokusGesucht), u"Edit Kommentar: = "_s + Tippen);
+            QCOMPARE(Kurz(LetzterFokus(Gesucht)), Kurz(FokusGesucht));
         } else {
-            QCOMPARE(Namen(Liste2, u"ListItem"_s), Treffer);
-            QVERIFY(!Einzig(Liste2, u"List"_s, Liste).Typ.isEmpty());
-            QCOMPARE(Kurz(NachMeldung), u"ListItem "_s + Treffer[0]);
-            QCOMPARE(Kurz(LetzterFokus(Gesucht)), Kurz(NachMeldung));
-            QVERIFY(Einzig(Liste2, u"Button"_s, u"OK"_s).AktivS);
+            QCOMPARE(Namen(NachSuche, u"ListItem"_s), Treffer);
+            QVERIFY(!Einzig(NachSuche, u"List"_s, Liste).Typ.isEmpty());
+            QCOMPARE(Kurz(FokusGesucht), u"ListItem "_s + Treffer[0]);
+            QCOMPARE(Kurz(LetzterFokus(Gesucht)), Kurz(FokusGesucht));
+            QVERIFY(Einzig(NachSuche, u"Button"_s, u"OK"_s).AktivS);
         }
         QCOMPARE(Kurz(R.Fokus), Zurueck);
         QCOMPARE(Rueckkehrfehler(R.Ereignisse, R.Fokus), QStringList{});

@@ -174,6 +174,53 @@ void TZeilenZugang::replaceText(int AStart, int AEnde, const QString& AText)
     Tippen(AText);
 }
 
+// The friend of TRueckkehrStumm: its update handler.
+struct TRueckkehrFilter {
+    // The command whose window's return is kept quiet, the innermost.
+    static inline TRueckkehrStumm* Laufend = nullptr;
+
+    // FokusAnkunft's own event is passed on.
+    static void Eigen(bool AEigenS)
+    {
+        if (Laufend)
+            Laufend->FEigeneS = AEigenS;
+    }
+
+    // The window's own activation, or a focus in it.
+    static bool VomFenster(const QAccessibleEvent* AEvent, const QWidget* AFenster)
+    {
+        const auto* W = qobject_cast<const QWidget*>(AEvent->object());
+        if (!W || W->window() != AFenster)
+            return false;
+        if (AEvent->type() == QAccessible::Focus)
+            return true;
+        return AEvent->type() == QAccessible::StateChanged
+            && static_cast<const QAccessibleStateChangeEvent*>(AEvent)->changedStates().active;
+    }
+
+    static void Filtern(QAccessibleEvent* AEvent)
+    {
+        TRueckkehrStumm* R = Laufend;
+        if (!R->FEigeneS && VomFenster(AEvent, R->FFenster)) {
+            R->FUnangesagtS = true;
+            return;
+        }
+        if (R->FEigeneS && VomFenster(AEvent, R->FFenster))
+            R->FUnangesagtS = false;
+        if (R->FVorher) {
+            R->FVorher(AEvent);
+            return;
+        }
+        // Qt's own way on: the model change of a table was applied before the handler was asked,
+        // and UI Automation has no use for the event.
+        if (AEvent->type() == QAccessible::TableModelChanged)
+            return;
+        const QAccessible::UpdateHandler Ich = QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(AEvent);
+        QAccessible::installUpdateHandler(Ich);
+    }
+};
+
 namespace {
 // Ways round Orca's habits that UI Automation does without: there Qt's provider already hands a
 // list's focus to its current line, and no Braille line is renewed by a selection event.
@@ -250,8 +297,28 @@ void FokusMelden(QWidget* AWidget)
     if (QAccessibleInterface* Alt = QAccessible::queryAccessibleInterface(AWidget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Alt));
     QAccessibleEvent Fokus(AWidget, QAccessible::Focus);
+    TRueckkehrFilter::Eigen(true);
     QAccessible::updateAccessibility(&Fokus);
+    TRueckkehrFilter::Eigen(false);
 }
+}
+
+TRueckkehrStumm::TRueckkehrStumm(QWidget* AFenster)
+    : FFenster(AFenster)
+{
+    // Orca needs the window's activation to follow the focus into it.
+    if (NurOrca)
+        return;
+    FAeussere = std::exchange(TRueckkehrFilter::Laufend, this);
+    FVorher = QAccessible::installUpdateHandler(&TRueckkehrFilter::Filtern);
+}
+
+TRueckkehrStumm::~TRueckkehrStumm()
+{
+    if (NurOrca)
+        return;
+    QAccessible::installUpdateHandler(FVorher);
+    TRueckkehrFilter::Laufend = FAeussere;
 }
 
 void ZugangEinrichten()

@@ -18,6 +18,7 @@
 // | ZeileNurImFokus: a list's new current line is told as focused only while the list has the focus | Qt's QListView tells every new current line as the focus, also in a list without it: UI Automation raises FocusChanged on a line of another list (the period dialog's fields as its kind box changes, the font dialog's sizes at each step in its fonts); the line reports itself focused, so a screen reader cannot tell it from the focus | TestUiaAuswertung::Zeitraum, TestUiaEinstellungen::Hintergrund, TestUiaEinstellungen::Schriftart, TestZeitraum::FelderzeileNurImFokus | a Qt whose QListView::currentChanged asks hasFocus() |
 // | KuerzelEindeutig: an Alt letter given twice in a window moved to a letter of its own | Qt's German font dialog gives "S" to the font and the writing system and "G" to the size and to strikethrough: Alt+G reaches the size, pressed again the check box, and the screen reader names both with the same key | TestUiaEinstellungen::Schriftart | a translation of Qt whose letters are unique |
 // | ListenBenennen: Qt's font dialog's lists and boxes named by the label above them | item views take no name from a buddy label: the font dialog's lists of fonts, styles and sizes are unnamed, over AT-SPI and UI Automation alike | TestUiaEinstellungen::Schriftart | a Qt whose item views take their buddy's name |
+// | TRueckkehrStumm: while a command of the main window runs, the window's own activation and focus are not passed on; the command tells the arrival once it has shown its result (UI Automation only) | the window a dialog or message hands back is activated before the command has gone to the day chosen: its box is named with the day before ("Tag: Fr., 02. Jänner 2015", then the new day); and Qt tells a window that loses the activation to a dialog as activated, with a focus event on its box | TestUiaDialoge::Datumliste, Suche; TestUiaDatum::Datumdialog | a command that shows its result before its dialog closes, and a Qt whose UI Automation bridge reads the activation from the event |
 // | TVerlaufZugang (dialogs/VerlaufBild.cpp): the chart's day stood on as its text and at the front of its description, read afresh, without an event (off on Windows, where UI Automation passes the value on) | Qt's AT-SPI bridge passes no value on for a chart: "where am I" and the Braille line found only the chart's fixed name | TestVerlaufFenster::Gehen, Barrierefreiheit, Vorlesen | a Qt whose AT-SPI bridge passes a chart's value on |
 // | TFensterAbschied (Windows only): a widget window's focus-out is not delivered | Qt tells of a window losing the focus as "active"; over UI Automation a message box opening raised WindowOpened for the main window and a FocusChanged on the box being left, before the focus on the box's button | TestUiaHaupt::Meldungen | a Qt whose QWidgetWindow tells of "active" on focus-in only |
 // clang-format on
@@ -94,6 +95,30 @@ public:
 
 private:
     QAccessible::UpdateHandler FVorher;
+};
+
+// While it lives, the screen reader is not told that AFenster loses or gets back the activation,
+// nor which of its boxes has the focus then (UI Automation only; elsewhere it does nothing). For a
+// command whose dialog or message hands the window back before the command has shown its result.
+// FokusAnkunft is passed on; where nothing was told after a focus kept back, the command tells the
+// arrival itself (UnangesagtS).
+class TRueckkehrStumm {
+public:
+    explicit TRueckkehrStumm(QWidget* AFenster);
+    ~TRueckkehrStumm();
+    TRueckkehrStumm(const TRueckkehrStumm&) = delete;
+    TRueckkehrStumm& operator=(const TRueckkehrStumm&) = delete;
+
+    // A focus or activation of the window was kept back, and no arrival told after it.
+    bool UnangesagtS() const { return FUnangesagtS; }
+
+private:
+    friend struct TRueckkehrFilter;
+    QWidget* FFenster;
+    QAccessible::UpdateHandler FVorher = nullptr;
+    TRueckkehrStumm* FAeussere = nullptr;
+    bool FEigeneS = false;
+    bool FUnangesagtS = false;
 };
 
 // Gives AWidget the focus without a word: the focus only passes through.

@@ -130,7 +130,11 @@ void TDatumseingabe::CheckEingabe()
     }
     FText.replace(T.Start, T.Laenge, a);
     Auswaehlen(T.Start, int(a.size()));
+    WochentagNachfuehren();
+}
 
+void TDatumseingabe::WochentagNachfuehren()
+{
     // The weekday follows a date that exists; 31.04. keeps the one it had.
     const QDate D = AlsDatum(OhnePlatzhalter(FText.mid(4)));
     if (D.isValid())
@@ -266,6 +270,10 @@ bool TDatumseingabe::Zeichen(QChar AZeichen)
         setMarkiereNr(FMarkiereNr + 1);
         return true;
     }
+    // The year typed to its end stays marked, with no part to move on to: the weekday follows now,
+    // or the box would show it wrong beside the date it says until the part is left.
+    if (GesetztS)
+        WochentagNachfuehren();
     return GesetztS;
 }
 

@@ -65,6 +65,8 @@ private:
 
     void Markiere(bool MerkeS);
     void AufTeilBeschraenken();
+    // The weekday field set from the date the text shows; a day the month lacks keeps the one it had.
+    void WochentagNachfuehren();
     void Auswaehlen(int AStart, int ALaenge);
     void setStelle(int AStelle);
 };

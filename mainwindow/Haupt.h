@@ -291,6 +291,9 @@ private:
     // fires without the menu's aboutToShow): the menu's update first, which stores the edit
     // boxes and decides what is enabled; true when AItem is still enabled after it.
     bool Ausfuehrbar(QMenu* AMenu, QAction* AItem);
+    // Runs a command whose dialogs may hand the window back before it has shown its result: the
+    // window's own focus is told once the command has (TRueckkehrStumm).
+    void Ausfuehren(const std::function<void()>& ABefehl);
     QAction* Befehl(QMenu* AMenu, const QString& AText, const QKeySequence& ATasten, void (TForm1::*ABefehl)());
     QAction* Befehl(QMenu* AMenu, const QString& AText, const QKeySequence& ATasten, std::function<void()> ABefehl);
     void Freigeben(QAction* AItem, bool AFreiS);

@@ -73,7 +73,7 @@ void TForm1::AktionenErstellen()
     MenuAkt->addSeparator();
     MenuAktSuche
         = Befehl(MenuAkt, QStringLiteral("&Suche Kommentar..."), Qt::CTRL | Qt::Key_F, &TForm1::MenuAktSucheClick);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, [this] { Ausfuehren([this] { Button1Click(); }); });
 }
 
 void TForm1::AktMenuUpdate()

@@ -2,7 +2,10 @@
 
 #include "Haupt.h"
 
+#include "LuZugang.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -71,7 +74,7 @@ void TForm1::MenusErstellen()
     const auto Pu = [this](const char* AName, const QString& AText, void (TForm1::*ABefehl)()) {
         QAction* A = PopupMenu1->addAction(AText);
         A->setObjectName(QLatin1String(AName));
-        connect(A, &QAction::triggered, this, ABefehl);
+        connect(A, &QAction::triggered, this, [this, ABefehl] { Ausfuehren([this, ABefehl] { (this->*ABefehl)(); }); });
         return A;
     };
     PuNeuerTag = Pu("PuNeuerTag", QStringLiteral("Neuen Tag erstellen..."), &TForm1::MenuAktNeuerTagClick);
@@ -96,10 +99,24 @@ QAction* TForm1::Befehl(QMenu* AMenu, const QString& AText, const QKeySequence& 
     A->setShortcutContext(Qt::WindowShortcut);
     connect(A, &QAction::triggered, this, [this, AMenu, A, ABefehl] {
         if (Ausfuehrbar(AMenu, A))
-            ABefehl();
+            Ausfuehren(ABefehl);
     });
     FBefehle << A;
     return A;
+}
+
+void TForm1::Ausfuehren(const std::function<void()>& ABefehl)
+{
+    QWidget* Ankunft = nullptr;
+    {
+        TRueckkehrStumm Stumm(this);
+        ABefehl();
+        // An arrival on its way through the comment button tells itself.
+        if (Stumm.UnangesagtS() && !FFokusUhr.isActive())
+            Ankunft = QApplication::focusWidget();
+    }
+    if (Ankunft && Ankunft->window() == this)
+        FokusAnkunft(Ankunft);
 }
 
 bool TForm1::Ausfuehrbar(QMenu* AMenu, QAction* AItem)

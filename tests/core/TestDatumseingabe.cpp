@@ -126,6 +126,34 @@ private Q_SLOTS:
         QVERIFY(E.FertigS());
     }
 
+    // The text as it stands after the keys, before the part is left: the weekday follows a year typed
+    // to its end at once, and the digit after it is still refused.
+    void WochentagNachDemJahr_data()
+    {
+        QTest::addColumn<QString>("Folge");
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<int>("Abgelehnt");
+        QTest::newRow("Jahr getippt") << "E2016"
+                                      << "Di, 05.01.2016 " << 0;
+        QTest::newRow("Jahr halb getippt") << "E201"
+                                           << "Mo, 05.01.201_ " << 0;
+        QTest::newRow("Ziffer nach dem vollen Jahr") << "E20169"
+                                                     << "Di, 05.01.2016 " << 1;
+        QTest::newRow("Tag, Monat und Jahr") << "29022016"
+                                             << "Mo, 29.02.2016 " << 0;
+        QTest::newRow("31. April behält den Wochentag") << "31042016"
+                                                        << "Sa, 31.04.2016 " << 0;
+    }
+    void WochentagNachDemJahr()
+    {
+        QFETCH(QString, Folge);
+        QFETCH(QString, Text);
+        QFETCH(int, Abgelehnt);
+        TDatumseingabe E = Eingabe(ErstesDatum, LetztesDatum, T(2015, 1, 5));
+        QCOMPARE(Tippen(E, Folge), Abgelehnt);
+        QCOMPARE(E.Text(), Text);
+    }
+
     void Platzhalter_data()
     {
         QTest::addColumn<QString>("Folge");

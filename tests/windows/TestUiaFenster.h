@@ -117,17 +117,6 @@ protected:
             {AFenster + u" | "_s + QString::number(AElemente) + u" | "_s + QString::number(TUiaBaum::LetzteDauer())});
     }
 
-    static QString Dateiname(QString AText)
-    {
-        AText = AText.toLower();
-        AText.replace(u'ä', u"ae"_s).replace(u'ö', u"oe"_s).replace(u'ü', u"ue"_s).replace(u'ß', u"ss"_s);
-        for (QChar& c : AText) {
-            if (!c.isLetterOrNumber())
-                c = u'-';
-        }
-        return AText;
-    }
-
     // Shows the window, the first-run question answered "Nein" by its key, then ADaten as the
     // diary "tagebuch.MRV" at day ATag (from 1), entry 1, the focus arrived in the first field.
     bool Zeigen(const TDaten& ADaten, int ATag)
@@ -222,8 +211,7 @@ protected:
         return Liste;
     }
 
-    // The elements of that type, and the one of that type and name (an empty Typ where there is
-    // none or more than one).
+    // The elements of that type.
     static QList<TUiaElement> VomTyp(const QList<TUiaElement>& AElemente, const QString& ATyp)
     {
         QList<TUiaElement> Gefunden;
@@ -232,18 +220,6 @@ protected:
                 Gefunden << E;
         }
         return Gefunden;
-    }
-    static TUiaElement Einzig(const QList<TUiaElement>& AElemente, const QString& ATyp, const QString& AName)
-    {
-        TUiaElement Treffer;
-        int Anzahl = 0;
-        for (const TUiaElement& E : AElemente) {
-            if (E.Typ == ATyp && E.Name == AName) {
-                Treffer = E;
-                ++Anzahl;
-            }
-        }
-        return Anzahl == 1 ? Treffer : TUiaElement{};
     }
 
     // The elements below the window a user can put the focus on, but the screen reader could not

@@ -30,20 +30,6 @@ QList<TUiaElement> VomTyp(const QList<TUiaElement>& AElemente, const QString& AT
     return Gefunden;
 }
 
-// The one element of that type and name; one with an empty Typ where there is none or more.
-TUiaElement Einzig(const QList<TUiaElement>& AElemente, const QString& ATyp, const QString& AName)
-{
-    TUiaElement Treffer;
-    int Anzahl = 0;
-    for (const TUiaElement& E : AElemente) {
-        if (E.Typ == ATyp && E.Name == AName) {
-            Treffer = E;
-            ++Anzahl;
-        }
-    }
-    return Anzahl == 1 ? Treffer : TUiaElement{};
-}
-
 // The elements below the window a user can put the focus on, but the screen reader could not name.
 QStringList Unbenannt(const QList<TUiaElement>& AElemente)
 {
@@ -53,17 +39,6 @@ QStringList Unbenannt(const QList<TUiaElement>& AElemente)
             Liste << E.Zeile();
     }
     return Liste;
-}
-
-QString Dateiname(QString AText)
-{
-    AText = AText.toLower();
-    AText.replace(u'ä', u"ae"_s).replace(u'ö', u"oe"_s).replace(u'ü', u"ue"_s).replace(u'ß', u"ss"_s);
-    for (QChar& c : AText) {
-        if (!c.isLetterOrNumber())
-            c = u'-';
-    }
-    return AText;
 }
 
 QStringList Zeilen(const QList<TUiaElement>& AElemente)

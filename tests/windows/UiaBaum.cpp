@@ -599,3 +599,30 @@ void UiaEinrichten()
     }();
     Q_UNUSED(Eingerichtet);
 }
+
+TUiaElement Einzig(const QList<TUiaElement>& AElemente, const QString& ATyp, const QString& AName)
+{
+    TUiaElement Treffer;
+    int Anzahl = 0;
+    for (const TUiaElement& E : AElemente) {
+        if (E.Typ == ATyp && E.Name == AName) {
+            Treffer = E;
+            ++Anzahl;
+        }
+    }
+    return Anzahl == 1 ? Treffer : TUiaElement{};
+}
+
+QString Dateiname(QString AText)
+{
+    AText = AText.toLower();
+    AText.replace(u'ä', QStringLiteral("ae"))
+        .replace(u'ö', QStringLiteral("oe"))
+        .replace(u'ü', QStringLiteral("ue"))
+        .replace(u'ß', QStringLiteral("ss"));
+    for (QChar& c : AText) {
+        if (!c.isLetterOrNumber())
+            c = u'-';
+    }
+    return AText;
+}

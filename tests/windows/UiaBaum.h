@@ -96,6 +96,13 @@ private:
 // up the notification once, at the first WM_GETOBJECT). Every call above does it too.
 void UiaEinrichten();
 
+// The one element of that type and name; one with an empty Typ where there is none or more.
+TUiaElement Einzig(const QList<TUiaElement>& AElemente, const QString& ATyp, const QString& AName);
+
+// A window's or a step's name as part of a file name: lower case, umlauts spelled out, "-" for
+// everything but letters and digits.
+QString Dateiname(QString AText);
+
 // The main of a UIA test: the detours first, then as MEROVAN_GUI_TEST_MAIN.
 #define MEROVAN_UIA_TEST_MAIN(Klasse)                                                                                  \
     int main(int argc, char** argv)                                                                                    \

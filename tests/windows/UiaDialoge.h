@@ -30,31 +30,6 @@ using namespace Qt::StringLiterals;
 enum : int { IdFokus = 20005, IdEigenschaft = 20004, IdGewaehlt = 20012, IdText = 20015, IdMitteilung = 20035 };
 enum : int { IdUmschaltzustand = 30086 };
 
-inline QString Dateiname(QString AText)
-{
-    AText = AText.toLower();
-    AText.replace(u'ä', u"ae"_s).replace(u'ö', u"oe"_s).replace(u'ü', u"ue"_s).replace(u'ß', u"ss"_s);
-    for (QChar& c : AText) {
-        if (!c.isLetterOrNumber())
-            c = u'-';
-    }
-    return AText;
-}
-
-// The one element of that type and name; one with an empty Typ where there is none or more.
-inline TUiaElement Einzig(const QList<TUiaElement>& AElemente, const QString& ATyp, const QString& AName)
-{
-    TUiaElement Treffer;
-    int Anzahl = 0;
-    for (const TUiaElement& E : AElemente) {
-        if (E.Typ == ATyp && E.Name == AName) {
-            Treffer = E;
-            ++Anzahl;
-        }
-    }
-    return Anzahl == 1 ? Treffer : TUiaElement{};
-}
-
 inline QStringList Namen(const QList<TUiaElement>& AElemente, const QString& ATyp)
 {
     QStringList Liste;

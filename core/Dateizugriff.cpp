@@ -98,16 +98,18 @@ bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehl
                    const QString& AZuGross)
 {
     QByteArray A;
+    // In one piece, the file's own size: it is read straight into the bytes kept, with no copy.
+    // A file that grows meanwhile is read on to its end.
     const bool OkS = DateiStueckweiseLesen(
         AFilename,
-        [&A](QByteArrayView AStueck, qint64 AGroesse) {
-            // Room for the whole file at once; one that grows meanwhile is read on to its end.
-            if (A.isEmpty())
-                A.reserve(qsizetype(std::max(AGroesse, qint64(AStueck.size()))));
-            A.append(AStueck);
+        [&A](QByteArray& AStueck, qint64) {
+            if (A.isNull())
+                A = std::move(AStueck);
+            else
+                A.append(AStueck);
             return true;
         },
-        AFehler, AHoechstens, AZuGross);
+        AFehler, AHoechstens, AZuGross, qsizetype(std::min<qint64>(AHoechstens, HoechsteDateigroesse)) + 1);
     if (OkS)
         AInhalt = std::move(A);
     return OkS;

@@ -70,8 +70,11 @@ bool DateiStueckweiseLesen(const QString& AFilename, const TStueckLesen& ALesen,
         FehlerSetzen(AFehler, S_ISREG(St.st_mode) ? AZuGross : KeineDateiText);
         return false;
     }
-    QByteArray Puffer(std::max<qsizetype>(AStueck, 1), Qt::Uninitialized);
+    const qsizetype Stueck = std::clamp<qint64>(AStueck, 1, qint64(St.st_size) + 1);
+    QByteArray Puffer;
     for (;;) {
+        // Grows back within its room after a short piece; anew only when the last one was taken.
+        Puffer.resize(Stueck);
         ssize_t n;
         do
             n = ::read(Fd, Puffer.data(), size_t(Puffer.size()));
@@ -83,7 +86,8 @@ bool DateiStueckweiseLesen(const QString& AFilename, const TStueckLesen& ALesen,
         }
         if (n == 0)
             break;
-        if (!ALesen(QByteArrayView(Puffer.constData(), qsizetype(n)), qint64(St.st_size))) {
+        Puffer.resize(qsizetype(n));
+        if (!ALesen(Puffer, qint64(St.st_size))) {
             ::close(Fd);
             return false;
         }

@@ -173,14 +173,19 @@ bool DateiStueckweiseLesen(const QString& AFilename, const TStueckLesen& ALesen,
         FehlerSetzen(AFehler, AZuGross);
         return false;
     }
-    QByteArray Puffer(std::clamp<qsizetype>(AStueck, 1, qsizetype(1) << 30), Qt::Uninitialized);
+    const qsizetype Stueck
+        = qsizetype(std::min<qint64>(std::clamp<qint64>(AStueck, 1, qint64(1) << 30), Groesse.QuadPart + 1));
+    QByteArray Puffer;
     for (;;) {
+        // Grows back within its room after a short piece; anew only when the last one was taken.
+        Puffer.resize(Stueck);
         DWORD n = 0;
         if (!ReadFile(Datei.H, Puffer.data(), DWORD(Puffer.size()), &n, nullptr))
             return Fehlschlag(AFehler);
         if (n == 0)
             return true;
-        if (!ALesen(QByteArrayView(Puffer.constData(), qsizetype(n)), Groesse.QuadPart))
+        Puffer.resize(qsizetype(n));
+        if (!ALesen(Puffer, Groesse.QuadPart))
             return false;
     }
 }

@@ -95,6 +95,24 @@ QString Dateiwahl(const QSettings& S, const QString& AStartDatei, const QString&
 
 }
 
+namespace {
+
+// Whether the store holds AWert under AName. A file store reads every value back as text; the
+// registry keeps each value's type, so a number there must be stored as a number.
+bool SchonGespeichert(const QSettings& S, const QString& AName, const QVariant& AWert)
+{
+    const QVariant Alt = S.value(AName);
+    if (Alt.metaType() == AWert.metaType())
+        return Alt == AWert;
+#ifdef Q_OS_WIN
+    if (S.format() == QSettings::NativeFormat)
+        return false;
+#endif
+    return Alt.typeId() == QMetaType::QString && Alt.toString() == AWert.toString();
+}
+
+}
+
 TEinstellungen TEinstellungen::Laden(const QSettings& S, const QString& AStartDatei, const QString& ADatenOrdner)
 {
     TEinstellungen E;
@@ -128,8 +146,12 @@ bool TEinstellungen::Speichern(QSettings& S) const
     // Numbers as numbers, so the registry keeps them as DWORDs, the colour's 32 bits too.
     const std::array<QVariant, WertAnzahl> Werte{
         Filename, HintergrundNr, F.family(), F.pointSize(), qint32(FarbCode(Schrift)), int(Schrift.Zeichensatz), Stil};
-    for (size_t i = 0; i < WertAnzahl; ++i)
-        S.setValue(Einstellungstabelle[i].Name, Werte[i]);
+    // A value the store holds already is left alone: a close that changed nothing then leaves the
+    // store untouched, without its lock file, rewrite and syncs.
+    for (size_t i = 0; i < WertAnzahl; ++i) {
+        if (!SchonGespeichert(S, Einstellungstabelle[i].Name, Werte[i]))
+            S.setValue(Einstellungstabelle[i].Name, Werte[i]);
+    }
     S.sync();
     return S.status() == QSettings::NoError;
 }

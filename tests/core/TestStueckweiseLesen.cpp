@@ -63,6 +63,29 @@ private Q_SLOTS:
         QCOMPARE(Fehler, QString());
     }
 
+    // Pieces the reader keeps stay as they were read while reading goes on; and a file read
+    // whole comes as it is, a piece size above its own included.
+    void Genommen()
+    {
+        const QByteArray Inhalt("0123456789");
+        const QString Pfad = Datei(u"genommen.csv"_s, Inhalt);
+        QList<QByteArray> Stuecke;
+        QVERIFY(DateiStueckweiseLesen(
+            Pfad,
+            [&Stuecke](QByteArray& AStueck, qint64) {
+                Stuecke << std::move(AStueck);
+                return true;
+            },
+            nullptr, HoechsteDateigroesse, ZuGrossText, 4));
+        QCOMPARE(Stuecke, (QList<QByteArray>{"0123", "4567", "89"}));
+
+        for (const qint64 Grenze : {qint64(Inhalt.size()), HoechsteDateigroesse}) {
+            QByteArray Gelesen;
+            QVERIFY(DateiEinlesen(Pfad, Gelesen, nullptr, Grenze));
+            QCOMPARE(Gelesen, Inhalt);
+        }
+    }
+
     // A piece refused stops the reading: no further piece, false, and the caller's reason stays.
     void Abbruch()
     {

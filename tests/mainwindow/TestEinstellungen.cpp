@@ -239,6 +239,40 @@ private Q_SLOTS:
         QCOMPARE(int(L.Schrift.Zeichensatz), Zeichensatz);
     }
 
+    // A store that holds these settings already is not written again (a rewrite drops the line
+    // added by hand); one changed value writes the store anew, and it then holds that value.
+    void SpeichernNurGeaendert()
+    {
+        TEinstellungen E;
+        E.Filename = Pfad(QStringLiteral("a,b.MRV"));
+        E.Schrift.Font = QFont(StandardSchriftname, 24);
+        FarbCodeSetzen(E.Schrift, Fenstertextfarbe);
+        {
+            QSettings S(Datei(), QSettings::IniFormat);
+            QVERIFY(E.Speichern(S));
+        }
+        const QByteArray Notiz = "; von Hand\n";
+        QFile F(Datei());
+        QVERIFY(F.open(QIODevice::Append));
+        QCOMPARE(F.write(Notiz), Notiz.size());
+        F.close();
+        {
+            QSettings S(Datei(), QSettings::IniFormat);
+            QVERIFY(E.Speichern(S));
+        }
+        QVERIFY(DateiLesen(Datei()).endsWith(Notiz));
+
+        E.Schrift.Font.setPointSize(25);
+        {
+            QSettings S(Datei(), QSettings::IniFormat);
+            QVERIFY(E.Speichern(S));
+        }
+        QVERIFY(!DateiLesen(Datei()).contains(Notiz));
+        const QSettings G(Datei(), QSettings::IniFormat);
+        QCOMPARE(G.value("FontSize").toInt(), 25);
+        QCOMPARE(G.value("Filename").toString(), E.Filename);
+    }
+
     // A field's kind as stored: by its key, or by the text version 1.02 stored; anything else, or
     // nothing, leaves the guess. Only the field named is touched.
     void FeldartenLaden_data()

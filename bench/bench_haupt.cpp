@@ -194,11 +194,17 @@ int main(int argc, char** argv)
         const QString Datei = Ordner.filePath(QStringLiteral("zehn.MRV"));
         GrossesTagebuch(3650).SaveToFile(Datei);
         const QByteArray DateiC = QFile::encodeName(Datei);
+        // In pairs, each in turn first: a machine whose speed drifts over seconds slows both of a
+        // pair alike, so the pairs' ratios scatter less than the ratio of the medians.
+        constexpr int Paare = 31;
         std::vector<TProzessZeit> Programm;
         std::vector<TProzessZeit> Fenster;
-        for (int i = 0; i < 11; ++i) {
-            Fenster.push_back(ProzessMs({"--einmal-fenster"}));
+        for (int i = 0; i < Paare; ++i) {
+            if (i % 2 == 0)
+                Fenster.push_back(ProzessMs({"--einmal-fenster"}));
             Programm.push_back(ProzessMs({"--einmal-start", DateiC.constData()}));
+            if (i % 2 != 0)
+                Fenster.push_back(ProzessMs({"--einmal-fenster"}));
         }
         const auto Median = [](std::vector<TProzessZeit> A, double TProzessZeit::*Wert) {
             std::sort(A.begin(), A.end(), [Wert](const auto& x, const auto& y) { return x.*Wert < y.*Wert; });
@@ -208,9 +214,15 @@ int main(int argc, char** argv)
         const double F = Median(Fenster, &TProzessZeit::Dauer);
         const double Pc = Median(Programm, &TProzessZeit::Rechenzeit);
         const double Fc = Median(Fenster, &TProzessZeit::Rechenzeit);
-        std::printf("whole processes, median of 11: program with a ten-year diary %.1f ms, bare window %.1f ms "
-                    "(%.2fx); processor time %.1f ms against %.1f ms (%.2fx)\n",
-                    P, F, P / F, Pc, Fc, Pc / Fc);
+        std::vector<double> Verhaeltnisse;
+        for (int i = 0; i < Paare; ++i)
+            Verhaeltnisse.push_back(Programm[size_t(i)].Rechenzeit / Fenster[size_t(i)].Rechenzeit);
+        std::sort(Verhaeltnisse.begin(), Verhaeltnisse.end());
+        std::printf("whole processes, median of %d: program with a ten-year diary %.1f ms, bare window %.1f ms "
+                    "(%.2fx); processor time %.1f ms against %.1f ms (%.2fx); processor time pair by pair: "
+                    "median %.2fx, quartiles %.2fx to %.2fx\n",
+                    Paare, P, F, P / F, Pc, Fc, Pc / Fc, Verhaeltnisse[Paare / 2], Verhaeltnisse[Paare / 4],
+                    Verhaeltnisse[3 * Paare / 4]);
         const auto Fehlt = [](const TProzessZeit& Z) { return Z.Dauer < 0; };
         return std::any_of(Programm.begin(), Programm.end(), Fehlt)
                 || std::any_of(Fenster.begin(), Fenster.end(), Fehlt)

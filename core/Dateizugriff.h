@@ -25,6 +25,8 @@ bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehl
 // read with a piece size above its own comes whole, in the piece that can become the caller's.
 using TStueckLesen = std::function<bool(QByteArray& AStueck, qint64 AGroesse)>;
 inline constexpr qsizetype LeseStueck = qsizetype(1) << 20;
+// The pieces after one the reader took.
+inline constexpr qsizetype NachStueck = qsizetype(1) << 16;
 // Reads the file in pieces of at most AStueck bytes and hands each to ALesen, so that a large file
 // need not be held whole. Refuses what DateiEinlesen refuses, with the same reasons, before anything
 // is read. False with the reason in AFehler when the file cannot be read; false too when ALesen

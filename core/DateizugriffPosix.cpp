@@ -70,7 +70,7 @@ bool DateiStueckweiseLesen(const QString& AFilename, const TStueckLesen& ALesen,
         FehlerSetzen(AFehler, S_ISREG(St.st_mode) ? AZuGross : KeineDateiText);
         return false;
     }
-    const qsizetype Stueck = std::clamp<qint64>(AStueck, 1, qint64(St.st_size) + 1);
+    qsizetype Stueck = std::clamp<qint64>(AStueck, 1, qint64(St.st_size) + 1);
     QByteArray Puffer;
     for (;;) {
         // Grows back within its room after a short piece; anew only when the last one was taken.
@@ -91,6 +91,9 @@ bool DateiStueckweiseLesen(const QString& AFilename, const TStueckLesen& ALesen,
             ::close(Fd);
             return false;
         }
+        // A piece taken leaves no room behind, and what follows it is mostly just the end.
+        if (Puffer.capacity() < Stueck)
+            Stueck = std::min(Stueck, NachStueck);
     }
     ::close(Fd);
     return true;

@@ -173,7 +173,7 @@ bool DateiStueckweiseLesen(const QString& AFilename, const TStueckLesen& ALesen,
         FehlerSetzen(AFehler, AZuGross);
         return false;
     }
-    const qsizetype Stueck
+    qsizetype Stueck
         = qsizetype(std::min<qint64>(std::clamp<qint64>(AStueck, 1, qint64(1) << 30), Groesse.QuadPart + 1));
     QByteArray Puffer;
     for (;;) {
@@ -187,6 +187,9 @@ bool DateiStueckweiseLesen(const QString& AFilename, const TStueckLesen& ALesen,
         Puffer.resize(qsizetype(n));
         if (!ALesen(Puffer, Groesse.QuadPart))
             return false;
+        // A piece taken leaves no room behind, and what follows it is mostly just the end.
+        if (Puffer.capacity() < Stueck)
+            Stueck = std::min(Stueck, NachStueck);
     }
 }
 

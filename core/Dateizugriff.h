@@ -21,11 +21,12 @@ bool DateiEinlesen(const QString& AFilename, QByteArray& AInhalt, QString* AFehl
 
 // Takes the next piece of a file as it is read, with the file's size on opening (to reserve room
 // once); false to stop reading. It may move the piece away and keep it: reading goes on into
-// another. A piece is never larger than the file's size on opening and one byte, so a file
-// read with a piece size above its own comes whole, in the piece that can become the caller's.
+// another. A piece is no larger than the file's size on opening and one byte (or NachStueck), so
+// a file read with a piece size above its own comes whole, in the piece that can become the
+// caller's.
 using TStueckLesen = std::function<bool(QByteArray& AStueck, qint64 AGroesse)>;
 inline constexpr qsizetype LeseStueck = qsizetype(1) << 20;
-// The pieces after one the reader took.
+// The pieces after one the reader took, and the least room a piece is given.
 inline constexpr qsizetype NachStueck = qsizetype(1) << 16;
 // Reads the file in pieces of at most AStueck bytes and hands each to ALesen, so that a large file
 // need not be held whole. Refuses what DateiEinlesen refuses, with the same reasons, before anything

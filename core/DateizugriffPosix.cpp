@@ -70,7 +70,9 @@ bool DateiStueckweiseLesen(const QString& AFilename, const TStueckLesen& ALesen,
         FehlerSetzen(AFehler, S_ISREG(St.st_mode) ? AZuGross : KeineDateiText);
         return false;
     }
-    qsizetype Stueck = std::clamp<qint64>(AStueck, 1, qint64(St.st_size) + 1);
+    // No larger than the file: a file that reports no size (as those under /proc) is still read in
+    // pieces of some size.
+    qsizetype Stueck = std::clamp<qint64>(AStueck, 1, std::max<qint64>(qint64(St.st_size) + 1, NachStueck));
     QByteArray Puffer;
     for (;;) {
         // Grows back within its room after a short piece; anew only when the last one was taken.

@@ -173,8 +173,8 @@ bool DateiStueckweiseLesen(const QString& AFilename, const TStueckLesen& ALesen,
         FehlerSetzen(AFehler, AZuGross);
         return false;
     }
-    qsizetype Stueck
-        = qsizetype(std::min<qint64>(std::clamp<qint64>(AStueck, 1, qint64(1) << 30), Groesse.QuadPart + 1));
+    qsizetype Stueck = qsizetype(std::min<qint64>(std::clamp<qint64>(AStueck, 1, qint64(1) << 30),
+                                                  std::max<qint64>(Groesse.QuadPart + 1, NachStueck)));
     QByteArray Puffer;
     for (;;) {
         // Grows back within its room after a short piece; anew only when the last one was taken.

@@ -86,6 +86,26 @@ private Q_SLOTS:
         }
     }
 
+#ifdef Q_OS_LINUX
+    // A file that reports no size is read whole all the same, and not a byte at a time.
+    void OhneGroesse()
+    {
+        QList<qsizetype> Groessen;
+        QByteArray Gelesen;
+        QVERIFY(DateiStueckweiseLesen(
+            u"/proc/self/status"_s,
+            [&](QByteArrayView AStueck, qint64 AGroesse) {
+                Groessen << AStueck.size();
+                Gelesen += AStueck;
+                return AGroesse == 0;
+            },
+            nullptr));
+        QVERIFY(Gelesen.startsWith("Name:"));
+        QVERIFY(Gelesen.endsWith('\n'));
+        QCOMPARE(Groessen.first(), Gelesen.size());
+    }
+#endif
+
     // A piece refused stops the reading: no further piece, false, and the caller's reason stays.
     void Abbruch()
     {

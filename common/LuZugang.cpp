@@ -201,12 +201,11 @@ struct TRueckkehrFilter {
     static void Filtern(QAccessibleEvent* AEvent)
     {
         TRueckkehrStumm* R = Laufend;
-        if (!R->FEigeneS && VomFenster(AEvent, R->FFenster)) {
-            R->FUnangesagtS = true;
-            return;
+        if (VomFenster(AEvent, R->FFenster)) {
+            R->FUnangesagtS = !R->FEigeneS;
+            if (!R->FEigeneS)
+                return;
         }
-        if (R->FEigeneS && VomFenster(AEvent, R->FFenster))
-            R->FUnangesagtS = false;
         if (R->FVorher) {
             R->FVorher(AEvent);
             return;
@@ -424,6 +423,19 @@ qsizetype Kuerzelstelle(const QString& AText)
 
 }
 
+QString MitKuerzel(QString AText, QString& AVergeben)
+{
+    for (qsizetype i = 0; i < AText.size(); ++i) {
+        const QChar Buchstabe = AText.at(i).toLower();
+        if (Buchstabe.isLetterOrNumber() && !AVergeben.contains(Buchstabe)) {
+            AVergeben += Buchstabe;
+            AText.insert(i, u'&');
+            break;
+        }
+    }
+    return AText;
+}
+
 void KuerzelEindeutig(QWidget* AFenster)
 {
     // The texts that can carry an Alt letter, in the order the window made them.
@@ -449,15 +461,7 @@ void KuerzelEindeutig(QWidget* AFenster)
             Vergeben += Buchstabe;
     }
     for (auto [W, Text] : Doppelte) {
-        Text.remove(Kuerzelstelle(Text), 1);
-        for (qsizetype i = 0; i < Text.size(); ++i) {
-            const QChar Buchstabe = Text.at(i).toLower();
-            if (Buchstabe.isLetterOrNumber() && !Vergeben.contains(Buchstabe)) {
-                Vergeben += Buchstabe;
-                Text.insert(i, u'&');
-                break;
-            }
-        }
+        Text = MitKuerzel(Text.remove(Kuerzelstelle(Text), 1), Vergeben);
         if (auto* L = qobject_cast<QLabel*>(W))
             L->setText(Text);
         else if (auto* B = qobject_cast<QAbstractButton*>(W))

@@ -144,6 +144,10 @@ bool ZeileVerborgen(const QAbstractItemView* AListe);
 // after the list gets another selection model.
 void ZeileNurImFokus(QAbstractItemView* AListe);
 
+// AText with the Alt letter on its first letter or digit not in AVergeben, which then holds it too;
+// unchanged when every one is given.
+QString MitKuerzel(QString AText, QString& AVergeben);
+
 // Where two labels, buttons or group boxes of AFenster share an Alt letter, the later one takes
 // the first letter of its text that none has: a letter twice only moves the focus between them.
 void KuerzelEindeutig(QWidget* AFenster);

@@ -70,9 +70,7 @@ bool DateiStueckweiseLesen(const QString& AFilename, const TStueckLesen& ALesen,
         FehlerSetzen(AFehler, S_ISREG(St.st_mode) ? AZuGross : KeineDateiText);
         return false;
     }
-    // No larger than the file: a file that reports no size (as those under /proc) is still read in
-    // pieces of some size.
-    qsizetype Stueck = std::clamp<qint64>(AStueck, 1, std::max<qint64>(qint64(St.st_size) + 1, NachStueck));
+    qsizetype Stueck = Stueckraum(AStueck, qint64(St.st_size));
     QByteArray Puffer;
     for (;;) {
         // Grows back within its room after a short piece; anew only when the last one was taken.
@@ -93,9 +91,7 @@ bool DateiStueckweiseLesen(const QString& AFilename, const TStueckLesen& ALesen,
             ::close(Fd);
             return false;
         }
-        // A piece taken leaves no room behind, and what follows it is mostly just the end.
-        if (Puffer.capacity() < Stueck)
-            Stueck = std::min(Stueck, NachStueck);
+        Stueck = NaechsterStueckraum(Puffer, Stueck);
     }
     ::close(Fd);
     return true;

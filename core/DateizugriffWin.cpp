@@ -173,8 +173,7 @@ bool DateiStueckweiseLesen(const QString& AFilename, const TStueckLesen& ALesen,
         FehlerSetzen(AFehler, AZuGross);
         return false;
     }
-    qsizetype Stueck = qsizetype(std::min<qint64>(std::clamp<qint64>(AStueck, 1, qint64(1) << 30),
-                                                  std::max<qint64>(Groesse.QuadPart + 1, NachStueck)));
+    qsizetype Stueck = Stueckraum(std::min(AStueck, qsizetype(1) << 30), Groesse.QuadPart);
     QByteArray Puffer;
     for (;;) {
         // Grows back within its room after a short piece; anew only when the last one was taken.
@@ -187,9 +186,7 @@ bool DateiStueckweiseLesen(const QString& AFilename, const TStueckLesen& ALesen,
         Puffer.resize(qsizetype(n));
         if (!ALesen(Puffer, Groesse.QuadPart))
             return false;
-        // A piece taken leaves no room behind, and what follows it is mostly just the end.
-        if (Puffer.capacity() < Stueck)
-            Stueck = std::min(Stueck, NachStueck);
+        Stueck = NaechsterStueckraum(Puffer, Stueck);
     }
 }
 

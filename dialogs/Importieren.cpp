@@ -68,15 +68,7 @@ TImportForm::TImportForm(QWidget* AParent)
 QComboBox* TImportForm::Kombi(const QString& AName, const QString& ALabel, const QStringList& AEintraege, int AWahl)
 {
     // Alt and the first letter of the label not given yet; the name is the label without it.
-    QString Text = ALabel;
-    for (qsizetype i = 0; i < Text.size(); ++i) {
-        const QChar Z = Text.at(i).toLower();
-        if (Z.isLetterOrNumber() && !FKuerzel.contains(Z)) {
-            FKuerzel += Z;
-            Text.insert(i, u'&');
-            break;
-        }
-    }
+    const QString Text = MitKuerzel(ALabel, FKuerzel);
     // Made unheard: UI Automation would say each box's first value as news before the dialog shows.
     TZugangStumm Stumm;
     auto* L = new QLabel(Text + u':', FInhalt);
